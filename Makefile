@@ -1,0 +1,18 @@
+# Tasks; CMake builds and CTest runs the tests.
+JOBS := $(shell nproc)
+
+.PHONY: demo test setup native win32
+
+demo: win32
+	tools/run-win32 build/win32/bin/HostApp.exe
+
+test: native win32
+	ctest --preset native -j $(JOBS)
+	ctest --preset win32 -j $(JOBS)
+
+native win32: setup
+	cmake --preset $@ >/dev/null
+	cmake --build --preset $@ -j $(JOBS)
+
+setup:
+	@tools/setup

@@ -1,0 +1,59 @@
+// The host's two interfaces, laid out as the host lays them out, and the
+// routine that obtains the transform from the host's audio module.
+#ifndef SONABAR_HOST_INTERFACES_H
+#define SONABAR_HOST_INTERFACES_H
+
+#include <stdint.h>
+
+// The host's plain C entry points on 32-bit Windows are __stdcall; elsewhere
+// the platform has one C convention.
+#if defined(_WIN32) && defined(__i386__)
+#define HOST_STDCALL __stdcall
+#else
+#define HOST_STDCALL
+#endif
+
+// An interface identifier in the standard 16-byte layout.
+struct HostIID {
+    uint32_t Data1;
+    uint16_t Data2;
+    uint16_t Data3;
+    uint8_t Data4[8];
+};
+
+// {9B23F2E4-591E-44BE-9F59-0E5302EC794E}
+extern const HostIID IID_IHostFFT;
+
+// The caller's array of signed 32-bit integers. The first four operations
+// are never called; they hold their places so GetElementPtr is the fifth
+// entry of the table and SetElement the sixth. No virtual destructor: it
+// would add entries whose number differs between compilers.
+class IHostIntArray {
+public:
+    virtual void Unused1() = 0;
+    virtual void Unused2() = 0;
+    virtual void Unused3() = 0;
+    virtual void Unused4() = 0;
+    // Address of element nIndex's value.
+    virtual int32_t* GetElementPtr(int32_t nIndex) = 0;
+    // Copies *pValue into element nIndex; pValue is valid only during the call.
+    virtual void SetElement(int32_t nIndex, const int32_t* pValue) = 0;
+};
+
+// The host's transform: PreTransform then Transform (nMode 1) leave the
+// spectrum of the nPoints values at pData in split form: bin k's two parts
+// at positions k and k + nPoints/2.
+class IHostFFT {
+public:
+    virtual void Unused1() = 0;
+    virtual void Unused2() = 0;
+    virtual void Transform(int32_t nPoints, int32_t nMode, float* pData) = 0;
+    virtual void PreTransform(int32_t nPoints, float* pData) = 0;
+};
+
+// Finds the loaded module pszModule, calls its factory pszFactory with pIID
+// and returns what the factory returned. Each failure sends one line to the
+// debugger output and yields null.
+IHostFFT* GetVexaIF(const char* pszModule, const char* pszFactory, const HostIID* pIID);
+
+#endif

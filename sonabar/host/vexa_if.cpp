@@ -1,0 +1,25 @@
+#include "host/host_interfaces.h"
+
+#include "platform/platform.h"
+#include "host/factory_call.h"
+
+// Shift-JIS: 0x81 0xA1 is the black square. A lone line feed ends each line.
+#define BLACK_SQUARE "\x81\xA1"
+
+IHostFFT* GetVexaIF(const char* pszModule, const char* pszFactory, const HostIID* pIID)
+{
+    void* hDLL = PlatformGetModuleHandle(pszModule);
+    if (!hDLL) {
+        PlatformOutputDebugString(BLACK_SQUARE "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n");
+        return nullptr;
+    }
+    void* pfnCreateInterface = PlatformGetProcAddress(hDLL, pszFactory);
+    if (!pfnCreateInterface) {
+        PlatformOutputDebugString(BLACK_SQUARE "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n");
+        return nullptr;
+    }
+    void* pGuid = CallFactory(pfnCreateInterface, pIID);
+    if (!pGuid)
+        PlatformOutputDebugString(BLACK_SQUARE "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n");
+    return static_cast<IHostFFT*>(pGuid);
+}

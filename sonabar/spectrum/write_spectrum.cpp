@@ -1,0 +1,62 @@
+#include "spectrum/write_spectrum.h"
+
+#include "platform/platform.h"
+#include "spectrum/spectrum_math.h"
+
+namespace {
+
+// The value behind one element; a null address reads as the sample 0.
+int32_t ReadElement(IHostIntArray* pArray, int32_t nIndex)
+{
+    const int32_t* pValue = pArray->GetElementPtr(nIndex);
+    return pValue ? *pValue : 0;
+}
+
+// The level silence reports, in every band.
+void WriteSilentBands(IHostIntArray* pArray, int32_t nBands)
+{
+    const int32_t nLevel = 0;
+    for (int32_t j = 0; j < nBands; ++j)
+        pArray->SetElement(j, &nLevel);
+}
+
+}
+
+void WriteSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
+{
+    if (!pHostFFT || nSamples < kMinSamples) {
+        WriteSilentBands(pArray, nBands);
+        return;
+    }
+    const int32_t nPoints = nSamples / 2;
+    const int32_t nBins = nSamples / 4;
+
+    float* pMono = static_cast<float*>(PlatformHeapAlloc(static_cast<size_t>(nPoints) * sizeof(float)));
+    if (!pMono) {
+        WriteSilentBands(pArray, nBands);
+        return;
+    }
+    for (int32_t i = 0; i < nPoints; ++i) {
+        const int32_t nLeft = ReadElement(pArray, 2 * i);
+        const int32_t nRight = ReadElement(pArray, 2 * i + 1);
+        pMono[i] = FoldToMono(nLeft, nRight);
+    }
+    pHostFFT->PreTransform(nPoints, pMono);
+    pHostFFT->Transform(nPoints, 1, pMono);
+
+    int32_t* pLevels = static_cast<int32_t*>(PlatformHeapAlloc(static_cast<size_t>(nBins) * sizeof(int32_t)));
+    if (!pLevels) {
+        WriteSilentBands(pArray, nBands);
+        PlatformHeapFree(pMono);
+        return;
+    }
+    for (int32_t k = 0; k < nBins; ++k)
+        pLevels[k] = BinLevel(pMono[k], pMono[k + nBins]);
+    if (nBands > 0) {
+        const double dStep = BandStep(nSamples, nBands);
+        for (int32_t j = 0; j < nBands; ++j)
+            pArray->SetElement(j, &pLevels[BandBin(j, dStep, nBins)]);
+    }
+    PlatformHeapFree(pMono);
+    PlatformHeapFree(pLevels);
+}
