@@ -1,0 +1,106 @@
+// The built DLL as a host's loader sees it: its file's headers and tables,
+// and the stack its one export leaves behind.
+#include "pe_image.h"
+#include "check.h"
+
+#include "recording_int_array.h"
+#include "get_fft_sp_export.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+const std::string& SonabarPath() { return check::Argument(0); }
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return tolower(c); });
+    return text;
+}
+
+CHECK_CASE(ImageIsA32BitDllExportingOnlyGetFFTSp)
+{
+    PeImage image;
+    if (!CHECK(ReadPeImage(ReadFile(SonabarPath()), &image)))
+        return;
+    CHECK_EQ(image.nMachine, IMAGE_FILE_MACHINE_I386);
+    CHECK(image.nCharacteristics & IMAGE_FILE_DLL);
+    CHECK_EQ(image.nExportedFunctions, 1u);
+    CHECK_EQ(image.exportNames, std::vector<std::string>{"GetFFTSp"});
+}
+
+CHECK_CASE(ImageImportsOnlyFromTheKernelAndCRuntime)
+{
+    PeImage image;
+    if (!CHECK(ReadPeImage(ReadFile(SonabarPath()), &image)))
+        return;
+    CHECK(!image.importedModules.empty());
+    std::vector<std::string> others;
+    for (const std::string& module : image.importedModules)
+        if (Lower(module) != "kernel32.dll" && Lower(module) != "msvcrt.dll")
+            others.push_back(module);
+    CHECK_EQ(others, std::vector<std::string>{});
+}
+
+// The bytes of arguments the callee took off the stack: esp is kept in
+// callee-saved esi, the four arguments pushed, and esp after the return
+// compared with it.
+int32_t StackBytesRemovedByCall(PFN_GetFFTSp pfnGetFFTSp, void* pReserved, IHostIntArray* pArray,
+                                int32_t nSamples, int32_t nBands)
+{
+    const uint32_t arguments[4] = {reinterpret_cast<uint32_t>(pReserved),
+                                   reinterpret_cast<uint32_t>(pArray),
+                                   static_cast<uint32_t>(nSamples), static_cast<uint32_t>(nBands)};
+    uint32_t nBefore;
+    uint32_t nAfter;
+    __asm__ volatile(
+        "movl %%esp, %%esi\n\t"
+        "pushl 12(%3)\n\t"
+        "pushl 8(%3)\n\t"
+        "pushl 4(%3)\n\t"
+        "pushl 0(%3)\n\t"
+        "call *%2\n\t"
+        "movl %%esp, %%edi\n\t"
+        "movl %%esi, %%esp"
+        : "=&S"(nBefore), "=&D"(nAfter), "+a"(pfnGetFFTSp)
+        : "b"(arguments)
+        : "ecx", "edx", "memory", "cc",
+          "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
+    return static_cast<int32_t>(nAfter - (nBefore - sizeof(arguments)));
+}
+
+CHECK_CASE(GetFFTSpRemovesItsSixteenBytesOfArguments)
+{
+    // No module named Tonewerk is loaded, so the call finds no transform; with
+    // no samples and no bands it then has nothing to read or write.
+    if (!CHECK(GetModuleHandleA("Tonewerk") == nullptr))
+        return;
+    HMODULE hSonabar = LoadLibraryA(SonabarPath().c_str());
+    if (!CHECK(hSonabar != nullptr))
+        return;
+    PFN_GetFFTSp pfnGetFFTSp = FindGetFFTSp(hSonabar);
+    if (!CHECK(pfnGetFFTSp != nullptr))
+        return;
+
+    std::vector<std::string> log;
+    RecordingIntArray array({7, 7, 7, 7}, log);
+    CHECK_EQ(StackBytesRemovedByCall(pfnGetFFTSp, nullptr, &array, 0, 0), 16);
+    CHECK_EQ(log, std::vector<std::string>{});
+    CHECK_EQ(array.Values(), (std::vector<int32_t>{7, 7, 7, 7}));
+    FreeLibrary(hSonabar);
+}
+
+}
