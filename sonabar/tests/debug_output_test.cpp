@@ -1,0 +1,67 @@
+// What a debugger attached to the host sees from Sonabar.dll: one line for
+// each way the transform can be missing, sent once per loaded module, and
+// nothing when the transform is there.
+#include "check.h"
+#include "debug_capture.h"
+
+namespace {
+
+const std::string& DebuggeePath() { return check::Argument(0); }
+const std::string& SonabarPath() { return check::Argument(1); }
+
+// Generous for a few calls of a small block, short enough to end a hang.
+const DWORD kDebuggeeTimeoutMs = 30000;
+
+const std::string kNoModule = "\x81\xA1" "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n";
+const std::string kNoFactory = "\x81\xA1" "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n";
+const std::string kNullFactory = "\x81\xA1" "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n";
+
+struct DebugOutputCase {
+    const char* pszName;
+    // Index of the Tonewerk.dll argument, or -1 for none loaded.
+    int nTonewerkArgument;
+    const char* pszHostSees;
+    bool bReload;
+    std::vector<std::string> lines;
+};
+
+const DebugOutputCase kCases[] = {
+    {"no Tonewerk", -1, "silent", false, {kNoModule}},
+    {"Tonewerk without CreateInterface", 4, "silent", false, {kNoFactory}},
+    {"CreateInterface returning null", 5, "silent", false, {kNullFactory}},
+    {"Tonewerk, cdecl factory", 2, "levels", false, {}},
+    {"Tonewerk, stdcall factory", 3, "levels", false, {}},
+    {"no Tonewerk, Sonabar reloaded", -1, "silent", true, {kNoModule, kNoModule}},
+    {"CreateInterface returning null, Sonabar reloaded", 5, "silent", true, {kNullFactory, kNullFactory}},
+    {"Tonewerk, Sonabar reloaded", 2, "levels", true, {}},
+};
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::vector<std::string> AnsiLines(const DebugCapture& capture)
+{
+    std::vector<std::string> lines;
+    for (const DebugString& string : capture.strings)
+        lines.push_back((string.bUnicode ? "(UTF-16) " : "") + string.bytes);
+    return lines;
+}
+
+CHECK_CASE(EachMissingTransformIsReportedOncePerLoadAndSuccessSilently)
+{
+    for (const DebugOutputCase& testCase : kCases) {
+        printf("  %s\n", testCase.pszName);
+        const std::string tonewerk =
+            testCase.nTonewerkArgument < 0 ? "none" : Quoted(check::Argument(testCase.nTonewerkArgument));
+        const std::string commandLine = Quoted(DebuggeePath()) + " " + Quoted(SonabarPath()) + " " +
+                                        tonewerk + " " + testCase.pszHostSees +
+                                        (testCase.bReload ? " reload" : "");
+        const DebugCapture capture = CaptureDebugOutput(commandLine, kDebuggeeTimeoutMs);
+        if (!CHECK(!capture.bNotStarted))
+            return;
+        CHECK(!capture.bTimedOut);
+        CHECK_EQ(capture.dwExitCode, 0ul);
+        CHECK_EQ(AnsiLines(capture), testCase.lines);
+    }
+}
+
+}

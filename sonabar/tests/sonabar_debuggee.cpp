@@ -1,0 +1,109 @@
+// A host process for the debugger-side tests: loads one Tonewerk.dll or
+// none, then Sonabar.dll, and calls GetFFTSp on a few blocks the way a host
+// would. What the debugger sees is checked by the test that starts it; what
+// the host sees is checked here and said in the exit code.
+//
+//   sonabar_debuggee SONABAR_DLL (TONEWERK_DLL | none) (silent | levels) [reload]
+//
+// silent: every call writes 0 to every band and reads nothing.
+// levels: every call reads the block and reports the tone's band above 0.
+// reload: after the calls, Sonabar.dll is freed, loaded again and called again.
+#include "get_fft_sp_export.h"
+#include "recording_int_array.h"
+
+#include <windows.h>
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+
+enum ExitCode { kAsExpected = 0, kUnexpected = 1, kCannotRun = 2 };
+
+const int32_t kSamples = 64;
+const int32_t kBands = 4;
+const int kCallsPerLoad = 3;
+// 16 bins over 4 bands: band 1 reports bin 4, where the tone is.
+const int32_t kToneBin = 4;
+const int32_t kToneBand = 1;
+
+// Both channels carry the tone, loud enough for a level well above 0.
+std::vector<int32_t> ToneBlock()
+{
+    const double dPi = 3.14159265358979323846;
+    std::vector<int32_t> samples(kSamples);
+    for (int32_t i = 0; i < kSamples / 2; ++i)
+        samples[2 * i] = samples[2 * i + 1] =
+            static_cast<int32_t>(lround(4.0e6 * sin(2 * dPi * kToneBin * i / (kSamples / 2))));
+    return samples;
+}
+
+bool CallIsSilent(PFN_GetFFTSp pfnGetFFTSp)
+{
+    std::vector<std::string> log;
+    RecordingIntArray array(ToneBlock(), log);
+    pfnGetFFTSp(nullptr, &array, kSamples, kBands);
+    std::vector<std::string> expected;
+    for (int32_t j = 0; j < kBands; ++j)
+        expected.push_back("SetElement " + std::to_string(j) + " = 0");
+    return log == expected;
+}
+
+bool CallReportsTheTone(PFN_GetFFTSp pfnGetFFTSp)
+{
+    std::vector<std::string> log;
+    RecordingIntArray array(ToneBlock(), log);
+    pfnGetFFTSp(nullptr, &array, kSamples, kBands);
+    if (log.size() != static_cast<size_t>(kSamples + kBands))
+        return false;
+    for (int32_t j = 0; j < kBands; ++j)
+        if (log[kSamples + j].rfind("SetElement " + std::to_string(j) + " = ", 0) != 0)
+            return false;
+    return array.Values()[kToneBand] > 0;
+}
+
+// Loads Sonabar.dll, calls it kCallsPerLoad times and frees it again.
+ExitCode RunOneLoad(const char* pszSonabar, bool bExpectLevels)
+{
+    HMODULE hSonabar = LoadLibraryA(pszSonabar);
+    PFN_GetFFTSp pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
+    if (!pfnGetFFTSp) {
+        fprintf(stderr, "cannot load %s (error %lu)\n", pszSonabar, GetLastError());
+        return kCannotRun;
+    }
+    ExitCode result = kAsExpected;
+    for (int i = 0; i < kCallsPerLoad; ++i)
+        if (!(bExpectLevels ? CallReportsTheTone(pfnGetFFTSp) : CallIsSilent(pfnGetFFTSp))) {
+            fprintf(stderr, "call %d: not what %s expects\n", i + 1, bExpectLevels ? "levels" : "silent");
+            result = kUnexpected;
+        }
+    FreeLibrary(hSonabar);
+    return result;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    const bool bArgumentsValid = (argc == 4 || (argc == 5 && strcmp(argv[4], "reload") == 0)) &&
+                                 (strcmp(argv[3], "silent") == 0 || strcmp(argv[3], "levels") == 0);
+    if (!bArgumentsValid) {
+        fprintf(stderr, "usage: %s SONABAR_DLL (TONEWERK_DLL | none) (silent | levels) [reload]\n", argv[0]);
+        return kCannotRun;
+    }
+    if (strcmp(argv[2], "none") != 0 && !LoadLibraryA(argv[2])) {
+        fprintf(stderr, "cannot load %s (error %lu)\n", argv[2], GetLastError());
+        return kCannotRun;
+    }
+    const bool bExpectLevels = strcmp(argv[3], "levels") == 0;
+    const int nLoads = argc == 5 ? 2 : 1;
+    ExitCode result = kAsExpected;
+    for (int i = 0; i < nLoads && result != kCannotRun; ++i) {
+        const ExitCode loadResult = RunOneLoad(argv[1], bExpectLevels);
+        if (loadResult != kAsExpected)
+            result = loadResult;
+    }
+    return result;
+}
