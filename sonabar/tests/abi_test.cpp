@@ -12,6 +12,7 @@
 
 #include <complex>
 #include <math.h>
+#include <string.h>
 
 namespace {
 
@@ -36,12 +37,38 @@ HMODULE WINAPI RecordingGetModuleHandleA(LPCSTR pszModule)
     return g_pfnGetModuleHandleA(pszModule);
 }
 
+}
+
+// Stands in for the factory: notes its argument and jumps on to the real
+// one with the stack untouched, so either convention returns as it would.
+extern "C" {
+void* g_pfnFactory;
+const void* g_pFactoryArgument;
+int g_nFactoryCalls;
+void RecordingFactory();
+}
+__asm__(".text\n"
+        "_RecordingFactory:\n\t"
+        "movl 4(%esp), %eax\n\t"
+        "movl %eax, _g_pFactoryArgument\n\t"
+        "incl _g_nFactoryCalls\n\t"
+        "jmp *_g_pfnFactory\n");
+
+namespace {
+
 FARPROC WINAPI RecordingGetProcAddress(HMODULE hModule, LPCSTR pszName)
 {
     g_kernelCalls.push_back(std::string("GetProcAddress ") +
                             (HIWORD(pszName) ? pszName : "#" + std::to_string(LOWORD(pszName))));
-    return g_pfnGetProcAddress(hModule, pszName);
+    FARPROC pfnExport = g_pfnGetProcAddress(hModule, pszName);
+    if (!pfnExport || !HIWORD(pszName) || strcmp(pszName, "CreateInterface") != 0)
+        return pfnExport;
+    g_pfnFactory = reinterpret_cast<void*>(pfnExport);
+    return reinterpret_cast<FARPROC>(RecordingFactory);
 }
+
+// {9B23F2E4-591E-44BE-9F59-0E5302EC794E}
+const GUID kIID_IHostFFT = {0x9B23F2E4, 0x591E, 0x44BE, {0x9F, 0x59, 0x0E, 0x53, 0x02, 0xEC, 0x79, 0x4E}};
 
 // A tone on each band's bin, of its own amplitude and phase, with a
 // difference between the channels that only their mean cancels. Every
@@ -171,11 +198,14 @@ CHECK_CASE(TonesGiveTheirBandLevelsAndTheTransformIsObtainedOnce)
     const std::vector<std::string> acquisition = {"GetModuleHandleA Tonewerk", "GetProcAddress CreateInterface"};
     CHECK_EQ(CallGetFFTSp(pfnGetFFTSp, rising, kSamples, kBands), ExpectedCalls(kSamples, Truncated(risingLevels)));
     CHECK_EQ(g_kernelCalls, acquisition);
+    CHECK_EQ(g_nFactoryCalls, 1);
+    CHECK(g_pFactoryArgument && memcmp(g_pFactoryArgument, &kIID_IHostFFT, sizeof(kIID_IHostFFT)) == 0);
     CHECK_EQ(CallGetFFTSp(pfnGetFFTSp, falling, kSamples, kBands), ExpectedCalls(kSamples, Truncated(fallingLevels)));
     // Too short a block for a spectrum: silence, and the block is not read.
     CHECK_EQ(CallGetFFTSp(pfnGetFFTSp, rising, 6, kBands), ExpectedCalls(0, std::vector<int32_t>(kBands, 0)));
     CHECK_EQ(CallGetFFTSp(pfnGetFFTSp, rising, kSamples, kBands), ExpectedCalls(kSamples, Truncated(risingLevels)));
     CHECK_EQ(g_kernelCalls, acquisition);
+    CHECK_EQ(g_nFactoryCalls, 1);
 }
 
 }
