@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <complex>
 #include <math.h>
 #include <string.h>

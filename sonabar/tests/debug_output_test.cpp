@@ -4,6 +4,8 @@
 #include "check.h"
 #include "debug_capture.h"
 
+#include <stdio.h>
+
 namespace {
 
 const std::string& DebuggeePath() { return check::Argument(0); }
