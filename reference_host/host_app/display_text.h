@@ -1,0 +1,41 @@
+// The text the host shows: the live bars for a terminal, a line per block
+// otherwise, and a progress line for long files.
+#ifndef HOST_APP_DISPLAY_TEXT_H
+#define HOST_APP_DISPLAY_TEXT_H
+
+#include "level_range.h"
+
+#include <stdint.h>
+#include <string>
+#include <vector>
+
+struct RunInfo {
+    std::string source; // "demo signal" or the sound file's name
+    uint32_t nSampleRate;
+    int32_t nBands;
+    int32_t nBlock;
+    LevelRange range;
+    double dTotalSeconds;
+};
+
+// The frequency band nBand reports: bands split 0..Nyquist evenly.
+double BandHz(int32_t nBand, uint32_t nSampleRate, int32_t nBands);
+
+// The first of the loudest bands.
+int32_t LoudestBand(const int32_t* pLevels, int32_t nBands);
+
+// "demo signal: 44100 Hz, 5.00 s; 32 bands of 689 Hz, 4096 samples per call, range 150:470"
+std::string RunSummary(const RunInfo& info);
+
+// The live display of one block as lines of UTF-8 without line ends: a
+// header, nRows rows of bars in eighth-block characters (more bands than
+// fit become columns showing the loudest of a group), and a frequency scale.
+std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, const RunInfo& info, int nRows);
+
+// "block 12  1.115 s  loudest band 5 (3445 Hz) at 412"
+std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info);
+
+// "12:34 of 1:00:00 played (20%)"
+std::string ProgressText(double dPlayedSeconds, double dTotalSeconds);
+
+#endif

@@ -1,0 +1,32 @@
+// The host program's command line.
+#ifndef HOST_APP_OPTIONS_H
+#define HOST_APP_OPTIONS_H
+
+#include "level_range.h"
+
+#include <stdint.h>
+#include <string>
+#include <vector>
+
+// A full-scale sine on a bin reaches about 469 with the reference
+// transform; 150 is about 80 dB below it.
+const LevelRange kDefaultRange = {150, 470};
+
+struct Options {
+    std::string soundFile; // empty: the built-in signal
+    int32_t nBands = 32;
+    int32_t nBlock = 4096;
+    LevelRange range = kDefaultRange;
+    std::string pngFile;
+    std::string csvFile;
+    bool bFast = false;
+    bool bQuiet = false;
+    bool bHelp = false;
+};
+
+// Reads the arguments after the program name; on failure says which one is wrong.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+
+std::string UsageText();
+
+#endif

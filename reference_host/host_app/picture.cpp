@@ -1,0 +1,192 @@
+#include "picture.h"
+
+#include "bitmap_font.h"
+#include "picture_layout.h"
+
+#include <math.h>
+#include <stdio.h>
+
+namespace {
+
+const int kTextScale = 2;
+const int kTextHeight = kGlyphHeight * kTextScale;
+const Rgb kBackground = {22, 22, 28};
+const Rgb kPlotBackground = {10, 10, 14};
+const Rgb kGrid = {44, 44, 54};
+const Rgb kText = {228, 228, 234};
+const Rgb kTickText = {170, 170, 182};
+
+struct ColourStop {
+    double dAt;
+    Rgb colour;
+};
+
+const ColourStop kColourStops[] = {
+    {0.00, {0, 0, 4}},      {0.25, {87, 16, 110}},   {0.50, {188, 55, 84}},
+    {0.75, {249, 142, 9}},  {1.00, {252, 255, 164}},
+};
+
+// 1, 2 or 5 times a power of ten, so that dSpan holds at most nMaxTicks steps.
+double TickStep(double dSpan, int nMaxTicks)
+{
+    const double dRough = dSpan / nMaxTicks;
+    const double dPower = pow(10.0, floor(log10(dRough)));
+    for (double dFactor : {1.0, 2.0, 5.0})
+        if (dFactor * dPower >= dRough)
+            return dFactor * dPower;
+    return 10.0 * dPower;
+}
+
+// A tick value with as many decimals as its step needs.
+std::string TickLabel(double dValue, double dStep)
+{
+    const int nDecimals = dStep >= 1.0 ? 0 : static_cast<int>(ceil(-log10(dStep) - 1e-9));
+    char text[32];
+    snprintf(text, sizeof text, "%.*f", nDecimals, dValue);
+    return text;
+}
+
+// The ticks of 0..dSpan, first at 0.
+std::vector<double> Ticks(double dSpan, double dStep)
+{
+    std::vector<double> ticks;
+    for (int i = 0; i * dStep <= dSpan * (1.0 + 1e-9); ++i)
+        ticks.push_back(i * dStep);
+    return ticks;
+}
+
+// Labels of a vertical axis: right-aligned against x, centred on each y.
+void DrawLeftLabel(Image& image, int x, int y, const std::string& text)
+{
+    DrawText(image, x - TextWidth(text, kTextScale), y - kTextHeight / 2, text, kTextScale, kTickText);
+}
+
+void DrawCentredLabel(Image& image, int x, int y, const std::string& text, Rgb colour)
+{
+    DrawText(image, x - TextWidth(text, kTextScale) / 2, y, text, kTextScale, colour);
+}
+
+// Frequency ticks in kHz along an axis of nBands bands nLength pixels long;
+// band j is centred on its frequency.
+template <typename DrawTick>
+void ForEachKhzTick(uint32_t nSampleRate, int32_t nBands, int nLength, DrawTick drawTick)
+{
+    const double dNyquistKhz = nSampleRate / 2000.0;
+    const double dBandKhz = dNyquistKhz / nBands;
+    const double dStep = TickStep(dNyquistKhz, 5);
+    for (double dKhz : Ticks(dNyquistKhz, dStep)) {
+        const double dBands = dKhz / dBandKhz + 0.5;
+        if (dBands <= nBands)
+            drawTick(static_cast<int>(dBands * nLength / nBands), TickLabel(dKhz, dStep));
+    }
+}
+
+void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const PictureInfo& info)
+{
+    const PlotRect& r = kSpectrogramRect;
+    const int32_t nBands = history.Bands();
+    for (int px = 0; px < r.nWidth; ++px) {
+        const uint64_t nBlock = static_cast<uint64_t>(px) * history.Blocks() / r.nWidth;
+        const int32_t* pLevels = history.Column(static_cast<size_t>(nBlock / history.BlocksPerColumn()));
+        for (int py = 0; py < r.nHeight; ++py) {
+            const int32_t nBand = static_cast<int32_t>(static_cast<int64_t>(r.nHeight - 1 - py) * nBands / r.nHeight);
+            image.Fill(r.x + px, r.y + py, 1, 1, LevelColour(pLevels[nBand], info.range));
+        }
+    }
+
+    ForEachKhzTick(info.nSampleRate, nBands, r.nHeight, [&](int nUp, const std::string& label) {
+        const int y = r.y + r.nHeight - nUp;
+        image.Fill(r.x - 6, y, 6, 1, kTickText);
+        DrawLeftLabel(image, r.x - 10, y, label);
+    });
+    DrawText(image, r.x - 10 - TextWidth("KHZ", kTextScale), r.y - 26, "KHZ", kTextScale, kText);
+
+    const double dTotalSeconds = history.Blocks() * info.dSecondsPerBlock;
+    const double dStep = TickStep(dTotalSeconds, 8);
+    for (double dSeconds : Ticks(dTotalSeconds, dStep)) {
+        const int x = r.x + static_cast<int>(dSeconds / dTotalSeconds * (r.nWidth - 1));
+        image.Fill(x, r.y + r.nHeight, 1, 6, kTickText);
+        DrawCentredLabel(image, x, r.y + r.nHeight + 10, TickLabel(dSeconds, dStep), kTickText);
+    }
+    DrawCentredLabel(image, r.x + r.nWidth / 2, r.y + r.nHeight + 32, "TIME (S)", kText);
+}
+
+void DrawLegend(Image& image, const PictureInfo& info)
+{
+    const PlotRect& r = kLegendRect;
+    const LevelRange range = info.range;
+    for (int py = 0; py < r.nHeight; ++py) {
+        const double dLevel = range.nHigh - (range.nHigh - range.nLow) * (py + 0.5) / r.nHeight;
+        image.Fill(r.x, r.y + py, r.nWidth, 1, LevelColour(static_cast<int32_t>(lround(dLevel)), range));
+    }
+    const double dSpan = static_cast<double>(range.nHigh) - range.nLow;
+    const double dStep = TickStep(dSpan, 6);
+    const double dFirst = ceil(range.nLow / dStep) * dStep;
+    for (double dLevel = dFirst; dLevel <= range.nHigh; dLevel += dStep) {
+        const int y = r.y + r.nHeight - 1 - static_cast<int>((dLevel - range.nLow) / dSpan * (r.nHeight - 1));
+        image.Fill(r.x + r.nWidth, y, 5, 1, kTickText);
+        DrawText(image, r.x + r.nWidth + 8, y - kTextHeight / 2, TickLabel(dLevel, dStep), kTextScale, kTickText);
+    }
+    DrawCentredLabel(image, r.x + r.nWidth / 2 + 12, r.y - 26, "LEVEL", kText);
+}
+
+void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const PictureInfo& info,
+                  double dLastSeconds)
+{
+    const PlotRect& r = kBarChartRect;
+    const LevelRange range = info.range;
+    image.Fill(r.x, r.y, r.nWidth, r.nHeight, kPlotBackground);
+
+    const double dSpan = static_cast<double>(range.nHigh) - range.nLow;
+    const double dStep = TickStep(dSpan, 4);
+    for (double dLevel = ceil(range.nLow / dStep) * dStep; dLevel <= range.nHigh; dLevel += dStep) {
+        const int y = r.y + r.nHeight - 1 - static_cast<int>((dLevel - range.nLow) / dSpan * (r.nHeight - 1));
+        image.Fill(r.x, y, r.nWidth, 1, kGrid);
+        image.Fill(r.x - 6, y, 6, 1, kTickText);
+        DrawLeftLabel(image, r.x - 10, y, TickLabel(dLevel, dStep));
+    }
+
+    for (int32_t j = 0; j < nBands; ++j) {
+        const int nLeft = r.x + static_cast<int>(static_cast<int64_t>(j) * r.nWidth / nBands);
+        const int nRight = r.x + static_cast<int>(static_cast<int64_t>(j + 1) * r.nWidth / nBands);
+        const int nGap = nRight - nLeft >= 4 ? 1 : 0;
+        const int nHeight = static_cast<int>(lround(BarFraction(pLevels[j], range) * r.nHeight));
+        image.Fill(nLeft + nGap, r.y + r.nHeight - nHeight, nRight - nLeft - 2 * nGap, nHeight,
+                   LevelColour(pLevels[j], range));
+    }
+
+    ForEachKhzTick(info.nSampleRate, nBands, r.nWidth, [&](int nAcross, const std::string& label) {
+        const int x = r.x + nAcross;
+        image.Fill(x, r.y + r.nHeight, 1, 6, kTickText);
+        DrawCentredLabel(image, x, r.y + r.nHeight + 10, label, kTickText);
+    });
+    DrawCentredLabel(image, r.x + r.nWidth / 2, r.y + r.nHeight + 32, "FREQUENCY (KHZ)", kText);
+    char title[64];
+    snprintf(title, sizeof title, "LAST BLOCK, AT %.2f S", dLastSeconds);
+    DrawText(image, r.x, r.y - 26, title, kTextScale, kText);
+}
+
+}
+
+Rgb LevelColour(int32_t nLevel, LevelRange range)
+{
+    const double dAt = BarFraction(nLevel, range);
+    size_t i = 1;
+    while (i + 1 < sizeof kColourStops / sizeof kColourStops[0] && kColourStops[i].dAt < dAt)
+        ++i;
+    const ColourStop& low = kColourStops[i - 1];
+    const ColourStop& high = kColourStops[i];
+    const double t = (dAt - low.dAt) / (high.dAt - low.dAt);
+    auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(lround(a + (b - a) * t)); };
+    return {mix(low.colour.r, high.colour.r), mix(low.colour.g, high.colour.g), mix(low.colour.b, high.colour.b)};
+}
+
+Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const PictureInfo& info)
+{
+    Image image(kPictureWidth, kPictureHeight, kBackground);
+    DrawText(image, kSpectrogramRect.x, 16, info.title, kTextScale, kText);
+    DrawSpectrogram(image, history, info);
+    DrawLegend(image, info);
+    DrawBarChart(image, pLastLevels, history.Bands(), info, (history.Blocks() - 1) * info.dSecondsPerBlock);
+    return image;
+}

@@ -1,0 +1,31 @@
+// The picture of a run: a spectrogram (time across, bands up, colour by
+// level, with a legend) above a bar chart of the last block.
+#ifndef HOST_APP_PICTURE_H
+#define HOST_APP_PICTURE_H
+
+#include "image.h"
+#include "level_range.h"
+#include "spectrogram_history.h"
+
+#include <stdint.h>
+#include <string>
+#include <vector>
+
+struct PictureInfo {
+    std::string title;
+    uint32_t nSampleRate;
+    LevelRange range;
+    double dSecondsPerBlock;
+};
+
+// The colour of a level: near black at the bottom of the range through
+// purple, red and orange to pale yellow at the top.
+Rgb LevelColour(int32_t nLevel, LevelRange range);
+
+// history holds at least one block; pLastLevels has history.Bands() levels.
+Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const PictureInfo& info);
+
+// The picture as PNG file bytes; false if it could not be encoded.
+bool EncodePng(const Image& image, std::vector<uint8_t>& png);
+
+#endif

@@ -1,0 +1,73 @@
+#include "console.h"
+
+#include <windows.h>
+
+namespace {
+
+// Only a console handle has a console mode; pipes and files fail the call.
+bool IsConsole(HANDLE hHandle, DWORD& nMode)
+{
+    return GetConsoleMode(hHandle, &nMode) != 0;
+}
+
+void WriteAll(DWORD nStdHandle, const std::string& text)
+{
+    const HANDLE hHandle = GetStdHandle(nStdHandle);
+    size_t nDone = 0;
+    while (nDone < text.size()) {
+        DWORD cbWritten = 0;
+        if (!WriteFile(hHandle, text.data() + nDone, static_cast<DWORD>(text.size() - nDone), &cbWritten, nullptr) ||
+            cbWritten == 0)
+            return;
+        nDone += cbWritten;
+    }
+}
+
+}
+
+Console::Console() : m_nOldCodePage(GetConsoleOutputCP())
+{
+    DWORD nMode = 0;
+    m_bOutputIsTerminal = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE), nMode);
+    if (m_bOutputIsTerminal) {
+        SetConsoleOutputCP(CP_UTF8);
+        SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), nMode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    }
+    DWORD nErrorMode = 0;
+    m_bErrorIsTerminal = IsConsole(GetStdHandle(STD_ERROR_HANDLE), nErrorMode);
+}
+
+Console::~Console()
+{
+    if (m_bOutputIsTerminal)
+        SetConsoleOutputCP(m_nOldCodePage);
+}
+
+void Console::Out(const std::string& text) const
+{
+    WriteAll(STD_OUTPUT_HANDLE, text);
+}
+
+void Console::Err(const std::string& text) const
+{
+    WriteAll(STD_ERROR_HANDLE, text);
+}
+
+double WallSeconds()
+{
+    static LARGE_INTEGER nFrequency, nStart;
+    if (nFrequency.QuadPart == 0) {
+        QueryPerformanceFrequency(&nFrequency);
+        QueryPerformanceCounter(&nStart);
+    }
+    LARGE_INTEGER nNow;
+    QueryPerformanceCounter(&nNow);
+    return static_cast<double>(nNow.QuadPart - nStart.QuadPart) / nFrequency.QuadPart;
+}
+
+void WaitUntil(double dSeconds)
+{
+    const double dWait = dSeconds - WallSeconds();
+    if (dWait > 0)
+        Sleep(static_cast<DWORD>(dWait * 1000.0));
+}

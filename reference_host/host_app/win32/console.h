@@ -1,0 +1,32 @@
+// Standard output and error as the host program uses them: bytes written
+// as they are, and whether each is a console (a terminal under Wine).
+#ifndef HOST_APP_CONSOLE_H
+#define HOST_APP_CONSOLE_H
+
+#include <string>
+
+class Console {
+public:
+    // Switches a console standard output to UTF-8 and escape sequences.
+    Console();
+    // Gives the console its code page back.
+    ~Console();
+
+    bool OutputIsTerminal() const { return m_bOutputIsTerminal; }
+    bool ErrorIsTerminal() const { return m_bErrorIsTerminal; }
+
+    void Out(const std::string& text) const;
+    void Err(const std::string& text) const;
+
+private:
+    bool m_bOutputIsTerminal;
+    bool m_bErrorIsTerminal;
+    unsigned m_nOldCodePage;
+};
+
+// Seconds since the first call, for pacing the display.
+double WallSeconds();
+// Waits until WallSeconds() reaches dSeconds.
+void WaitUntil(double dSeconds);
+
+#endif

@@ -1,0 +1,271 @@
+// The reference host: plays a sound file, or the built-in signal, through
+// Sonabar.dll one block at a time as a real host would, and shows the band
+// levels it reports on the terminal, in a picture and in a CSV file.
+#include "console.h"
+#include "csv_format.h"
+#include "demo_signal.h"
+#include "display_text.h"
+#include "host_int_array.h"
+#include "options.h"
+#include "picture.h"
+#include "picture_layout.h"
+#include "spectrogram_history.h"
+#include "spectrum_modules.h"
+#include "text_encoding.h"
+#include "wav_reader.h"
+
+#include <errno.h>
+#include <memory>
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+
+enum ExitCode { kPlayed = 0, kBadSound = 1, kBadCommandLine = 2, kSoundEndedEarly = 3, kHostFailure = 4 };
+
+const int kBarRows = 16;
+// Shorter sounds finish before a progress line would help.
+const double kProgressFromSeconds = 60.0;
+
+struct FileCloser {
+    void operator()(FILE* pFile) const { fclose(pFile); }
+};
+using FilePtr = std::unique_ptr<FILE, FileCloser>;
+
+FilePtr OpenFile(const std::string& path, const wchar_t* pszMode)
+{
+    return FilePtr(_wfopen(Utf16(path).c_str(), pszMode));
+}
+
+std::string BaseName(const std::string& path)
+{
+    return path.substr(path.find_last_of("\\/") + 1);
+}
+
+// One line naming what went wrong.
+void Complain(const Console& console, const std::string& what)
+{
+    console.Err("HostApp: " + what + "\n");
+}
+
+// Writes all of text; false once the file has failed.
+bool Write(FILE* pFile, const std::string& text)
+{
+    return fwrite(text.data(), 1, text.size(), pFile) == text.size();
+}
+
+// The live display, redrawn in place.
+class LiveBars {
+public:
+    explicit LiveBars(const Console& console) : m_console(console) {}
+
+    void Show(const std::vector<std::string>& lines)
+    {
+        std::string frame;
+        if (m_nLines > 0)
+            frame = "\x1b[" + std::to_string(m_nLines) + "A";
+        for (const std::string& line : lines)
+            frame += line + "\x1b[K\n";
+        m_console.Out(frame);
+        m_nLines = lines.size();
+    }
+
+private:
+    const Console& m_console;
+    size_t m_nLines = 0;
+};
+
+// Progress on standard error: rewritten in place on a terminal, else a
+// line at each tenth.
+class Progress {
+public:
+    Progress(const Console& console, double dTotalSeconds) : m_console(console), m_dTotalSeconds(dTotalSeconds) {}
+
+    void Update(double dPlayedSeconds)
+    {
+        if (m_console.ErrorIsTerminal()) {
+            const double dNow = WallSeconds();
+            if (dNow - m_dShownAt < 0.25)
+                return;
+            m_dShownAt = dNow;
+            m_console.Err("\rHostApp: " + ProgressText(dPlayedSeconds, m_dTotalSeconds) + "   ");
+        } else {
+            const int nTenth = static_cast<int>(10.0 * dPlayedSeconds / m_dTotalSeconds);
+            if (nTenth == m_nTenthShown)
+                return;
+            m_nTenthShown = nTenth;
+            m_console.Err("HostApp: " + ProgressText(dPlayedSeconds, m_dTotalSeconds) + "\n");
+        }
+    }
+
+    void Finish(double dPlayedSeconds)
+    {
+        if (m_console.ErrorIsTerminal())
+            m_console.Err("\rHostApp: " + ProgressText(dPlayedSeconds, m_dTotalSeconds) + "   \n");
+    }
+
+private:
+    const Console& m_console;
+    double m_dTotalSeconds;
+    double m_dShownAt = -1.0;
+    int m_nTenthShown = 0;
+};
+
+int Run(const Options& options, const Console& console)
+{
+    DemoSignal demo;
+    FilePtr soundFile;
+    std::unique_ptr<FileSource> fileSource;
+    std::unique_ptr<WavReader> reader;
+    FrameSource* pSource = &demo;
+    RunInfo info = {"demo signal", kDemoSampleRate, options.nBands, options.nBlock, options.range,
+                    static_cast<double>(kDemoFrames) / kDemoSampleRate};
+    if (!options.soundFile.empty()) {
+        const std::string& name = options.soundFile;
+        soundFile = OpenFile(name, L"rb");
+        if (!soundFile) {
+            Complain(console, name + ": cannot open: " + strerror(errno));
+            return kBadSound;
+        }
+        fileSource.reset(new FileSource(soundFile.get()));
+        reader.reset(new WavReader(*fileSource));
+        std::string error;
+        if (!reader->Open(error)) {
+            Complain(console, name + ": " + error);
+            return kBadSound;
+        }
+        pSource = reader.get();
+        info.source = BaseName(name);
+        info.nSampleRate = reader->Format().nSampleRate;
+        info.dTotalSeconds = static_cast<double>(reader->ClaimedFrames()) / info.nSampleRate;
+    }
+
+    std::string error;
+    const PFN_GetFFTSp pfnGetFFTSp = LoadSpectrumModules(error);
+    if (!pfnGetFFTSp) {
+        Complain(console, error);
+        return kHostFailure;
+    }
+
+    FilePtr csvFile, pngFile;
+    if (!options.csvFile.empty() && !(csvFile = OpenFile(options.csvFile, L"wb"))) {
+        Complain(console, options.csvFile + ": cannot write: " + strerror(errno));
+        return kHostFailure;
+    }
+    if (!options.pngFile.empty() && !(pngFile = OpenFile(options.pngFile, L"wb"))) {
+        Complain(console, options.pngFile + ": cannot write: " + strerror(errno));
+        return kHostFailure;
+    }
+    bool bCsvWritten = !csvFile || Write(csvFile.get(), CsvHeader(options.nBands));
+
+    const bool bLive = !options.bQuiet && console.OutputIsTerminal();
+    const bool bLines = !options.bQuiet && !bLive;
+    std::unique_ptr<Progress> progress;
+    if (!bLive && info.dTotalSeconds > kProgressFromSeconds)
+        progress.reset(new Progress(console, info.dTotalSeconds));
+    if (bLines)
+        console.Out(RunSummary(info) + "\n");
+
+    const size_t nFramesPerBlock = static_cast<size_t>(options.nBlock) / 2;
+    const double dSecondsPerBlock = static_cast<double>(nFramesPerBlock) / info.nSampleRate;
+    std::vector<int32_t> samples(options.nBlock);
+    HostIntArray array(options.nBlock);
+    SpectrogramHistory history(options.nBands, static_cast<size_t>(kSpectrogramRect.nWidth));
+    std::vector<int32_t> levels(options.nBands);
+    LiveBars liveBars(console);
+    WallSeconds();
+
+    uint64_t nBlock = 0;
+    for (;; ++nBlock) {
+        const size_t nFrames = pSource->ReadFrames(samples.data(), nFramesPerBlock);
+        if (nFrames == 0)
+            break;
+        // A short last block is padded with silence: the call takes whole blocks.
+        std::fill(samples.begin() + 2 * nFrames, samples.end(), 0);
+        array.Values() = samples;
+        pfnGetFFTSp(nullptr, &array, options.nBlock, options.nBands);
+        levels.assign(array.Values().begin(), array.Values().begin() + options.nBands);
+
+        const double dSeconds = nBlock * dSecondsPerBlock;
+        history.AddBlock(levels.data());
+        if (csvFile)
+            bCsvWritten = bCsvWritten && Write(csvFile.get(), CsvRow(nBlock, dSeconds, levels.data(), options.nBands));
+        if (bLive) {
+            if (!options.bFast)
+                WaitUntil(dSeconds);
+            liveBars.Show(BarDisplay(levels.data(), dSeconds, info, kBarRows));
+        }
+        if (bLines)
+            console.Out(BlockLine(nBlock, dSeconds, levels.data(), info) + "\n");
+        if (progress)
+            progress->Update(dSeconds + nFrames / static_cast<double>(info.nSampleRate));
+        if (nFrames < nFramesPerBlock)
+            break;
+    }
+    const double dPlayedSeconds = reader ? reader->FramesRead() / static_cast<double>(info.nSampleRate)
+                                         : info.dTotalSeconds;
+    if (bLive && !options.bFast)
+        WaitUntil(dPlayedSeconds);
+    if (progress)
+        progress->Finish(dPlayedSeconds);
+
+    if (history.Blocks() == 0) {
+        Complain(console, options.soundFile + ": no samples: the file ends where its data chunk begins");
+        return kBadSound;
+    }
+
+    int nExit = kPlayed;
+    if (csvFile) {
+        const bool bClosed = fclose(csvFile.release()) == 0;
+        if (!(bCsvWritten && bClosed)) {
+            Complain(console, options.csvFile + ": cannot write: " + strerror(errno));
+            nExit = kHostFailure;
+        } else if (!options.bQuiet) {
+            console.Out("levels: " + options.csvFile + "\n");
+        }
+    }
+    if (pngFile) {
+        const PictureInfo pictureInfo = {"SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) +
+                                             " HZ - " + std::to_string(options.nBands) + " BANDS - " +
+                                             std::to_string(options.nBlock) + " SAMPLES PER CALL",
+                                         info.nSampleRate, options.range, dSecondsPerBlock};
+        std::vector<uint8_t> png;
+        const bool bEncoded = EncodePng(RenderPicture(history, levels.data(), pictureInfo), png);
+        const bool bWritten = bEncoded && fwrite(png.data(), 1, png.size(), pngFile.get()) == png.size();
+        if (!(bWritten && fclose(pngFile.release()) == 0)) {
+            Complain(console, options.pngFile + ": cannot write the picture");
+            nExit = kHostFailure;
+        } else if (!options.bQuiet) {
+            console.Out("picture: " + options.pngFile + "\n");
+        }
+    }
+
+    if (reader && reader->Truncated()) {
+        Complain(console, options.soundFile + ": the data chunk claims " + std::to_string(reader->ClaimedFrames()) +
+                              " frames but the file holds " + std::to_string(reader->FramesRead()) +
+                              "; played those");
+        return kSoundEndedEarly;
+    }
+    return nExit;
+}
+
+}
+
+int wmain(int argc, wchar_t** argv)
+{
+    const Console console;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(Utf8(argv[i]));
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) {
+        Complain(console, error);
+        return kBadCommandLine;
+    }
+    if (options.bHelp) {
+        console.Out(UsageText());
+        return kPlayed;
+    }
+    return Run(options, console);
+}

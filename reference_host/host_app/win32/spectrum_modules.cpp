@@ -1,0 +1,41 @@
+#include "spectrum_modules.h"
+
+#include "text_encoding.h"
+
+#include <windows.h>
+
+namespace {
+
+std::wstring ProgramDirectory()
+{
+    wchar_t path[MAX_PATH];
+    const DWORD nLength = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring directory(path, nLength);
+    return directory.substr(0, directory.find_last_of(L"\\/") + 1);
+}
+
+HMODULE LoadFromDirectory(const std::wstring& directory, const wchar_t* pszName, std::string& error)
+{
+    const std::wstring path = directory + pszName;
+    const HMODULE hModule = LoadLibraryW(path.c_str());
+    if (!hModule)
+        error = "cannot load " + Utf8(path) + " (Windows error " + std::to_string(GetLastError()) + ")";
+    return hModule;
+}
+
+}
+
+PFN_GetFFTSp LoadSpectrumModules(std::string& error)
+{
+    const std::wstring directory = ProgramDirectory();
+    if (!LoadFromDirectory(directory, L"Tonewerk.dll", error))
+        return nullptr;
+    const HMODULE hSonabar = LoadFromDirectory(directory, L"Sonabar.dll", error);
+    if (!hSonabar)
+        return nullptr;
+    const PFN_GetFFTSp pfnGetFFTSp = reinterpret_cast<PFN_GetFFTSp>(
+        reinterpret_cast<void*>(GetProcAddress(hSonabar, "GetFFTSp")));
+    if (!pfnGetFFTSp)
+        error = "Sonabar.dll exports no GetFFTSp";
+    return pfnGetFFTSp;
+}

@@ -1,0 +1,14 @@
+// Loads the transform module and the library from the program's own
+// directory, in that order: the library looks the transform up among the
+// modules already loaded.
+#ifndef HOST_APP_SPECTRUM_MODULES_H
+#define HOST_APP_SPECTRUM_MODULES_H
+
+#include "spectrum/get_fft_sp.h"
+
+#include <string>
+
+// GetFFTSp, or null with error saying which module failed and why.
+PFN_GetFFTSp LoadSpectrumModules(std::string& error);
+
+#endif

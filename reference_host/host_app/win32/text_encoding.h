@@ -1,0 +1,10 @@
+// Windows speaks UTF-16; the host program's text is UTF-8.
+#ifndef HOST_APP_TEXT_ENCODING_H
+#define HOST_APP_TEXT_ENCODING_H
+
+#include <string>
+
+std::string Utf8(const std::wstring& text);
+std::wstring Utf16(const std::string& text);
+
+#endif
