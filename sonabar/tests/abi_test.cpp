@@ -4,10 +4,11 @@
 //
 //   sonabar_abi_*_test SONABAR_DLL TONEWERK_DLL
 #include "c_int_array.h"
-#include "check.h"
+#include "test_arguments.h"
 #include "get_fft_sp_export.h"
 #include "import_hook.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -17,8 +18,8 @@
 
 namespace {
 
-const std::string& SonabarPath() { return check::Argument(0); }
-const std::string& TonewerkPath() { return check::Argument(1); }
+const std::string& SonabarPath() { return TestArgument(0); }
+const std::string& TonewerkPath() { return TestArgument(1); }
 
 // 64 points, 32 bins over 8 bands: band j reports bin 4j (band 0 bin 1).
 const int32_t kSamples = 128;
@@ -168,24 +169,21 @@ std::vector<std::string> CallGetFFTSp(PFN_GetFFTSp pfnGetFFTSp, std::vector<int3
     CIntArrayInit(&array, samples.data(), static_cast<int32_t>(samples.size()), calls.data(),
                   static_cast<int32_t>(calls.size()));
     pfnGetFFTSp(nullptr, reinterpret_cast<IHostIntArray*>(&array), nSamples, nBands);
-    CHECK(array.nCalls <= array.nMaxCalls);
+    EXPECT_TRUE(array.nCalls <= array.nMaxCalls);
     return Described(Calls(array));
 }
 
-CHECK_CASE(TonesGiveTheirBandLevelsAndTheTransformIsObtainedOnce)
+TEST(SonabarAbi, TonesGiveTheirBandLevelsAndTheTransformIsObtainedOnce)
 {
-    if (!CHECK(LoadLibraryA(TonewerkPath().c_str()) != nullptr))
-        return;
+    ASSERT_TRUE(LoadLibraryA(TonewerkPath().c_str()) != nullptr);
     HMODULE hSonabar = LoadLibraryA(SonabarPath().c_str());
     PFN_GetFFTSp pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
-    if (!CHECK(pfnGetFFTSp != nullptr))
-        return;
+    ASSERT_TRUE(pfnGetFFTSp != nullptr);
     g_pfnGetModuleHandleA = reinterpret_cast<decltype(&GetModuleHandleA)>(ReplaceImport(
         hSonabar, "kernel32.dll", "GetModuleHandleA", reinterpret_cast<void*>(RecordingGetModuleHandleA)));
     g_pfnGetProcAddress = reinterpret_cast<decltype(&GetProcAddress)>(ReplaceImport(
         hSonabar, "kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(RecordingGetProcAddress)));
-    if (!CHECK(g_pfnGetModuleHandleA && g_pfnGetProcAddress))
-        return;
+    ASSERT_TRUE(g_pfnGetModuleHandleA && g_pfnGetProcAddress);
 
     const double kRising[kBands] = {200000, 240000, 280000, 320000, 360000, 400000, 440000, 480000};
     const double kFalling[kBands] = {480000, 440000, 400000, 360000, 320000, 280000, 240000, 200000};
@@ -193,20 +191,19 @@ CHECK_CASE(TonesGiveTheirBandLevelsAndTheTransformIsObtainedOnce)
     const std::vector<int32_t> falling = TonesBlock(kFalling);
     const std::vector<double> risingLevels = UntruncatedBandLevels(rising);
     const std::vector<double> fallingLevels = UntruncatedBandLevels(falling);
-    if (!CHECK(FarFromTruncation(risingLevels) && FarFromTruncation(fallingLevels)))
-        return;
+    ASSERT_TRUE(FarFromTruncation(risingLevels) && FarFromTruncation(fallingLevels));
 
     const std::vector<std::string> acquisition = {"GetModuleHandleA Tonewerk", "GetProcAddress CreateInterface"};
-    CHECK_EQ(CallGetFFTSp(pfnGetFFTSp, rising, kSamples, kBands), ExpectedCalls(kSamples, Truncated(risingLevels)));
-    CHECK_EQ(g_kernelCalls, acquisition);
-    CHECK_EQ(g_nFactoryCalls, 1);
-    CHECK(g_pFactoryArgument && memcmp(g_pFactoryArgument, &kIID_IHostFFT, sizeof(kIID_IHostFFT)) == 0);
-    CHECK_EQ(CallGetFFTSp(pfnGetFFTSp, falling, kSamples, kBands), ExpectedCalls(kSamples, Truncated(fallingLevels)));
+    EXPECT_EQ(CallGetFFTSp(pfnGetFFTSp, rising, kSamples, kBands), ExpectedCalls(kSamples, Truncated(risingLevels)));
+    EXPECT_EQ(g_kernelCalls, acquisition);
+    EXPECT_EQ(g_nFactoryCalls, 1);
+    EXPECT_TRUE(g_pFactoryArgument && memcmp(g_pFactoryArgument, &kIID_IHostFFT, sizeof(kIID_IHostFFT)) == 0);
+    EXPECT_EQ(CallGetFFTSp(pfnGetFFTSp, falling, kSamples, kBands), ExpectedCalls(kSamples, Truncated(fallingLevels)));
     // Too short a block for a spectrum: silence, and the block is not read.
-    CHECK_EQ(CallGetFFTSp(pfnGetFFTSp, rising, 6, kBands), ExpectedCalls(0, std::vector<int32_t>(kBands, 0)));
-    CHECK_EQ(CallGetFFTSp(pfnGetFFTSp, rising, kSamples, kBands), ExpectedCalls(kSamples, Truncated(risingLevels)));
-    CHECK_EQ(g_kernelCalls, acquisition);
-    CHECK_EQ(g_nFactoryCalls, 1);
+    EXPECT_EQ(CallGetFFTSp(pfnGetFFTSp, rising, 6, kBands), ExpectedCalls(0, std::vector<int32_t>(kBands, 0)));
+    EXPECT_EQ(CallGetFFTSp(pfnGetFFTSp, rising, kSamples, kBands), ExpectedCalls(kSamples, Truncated(risingLevels)));
+    EXPECT_EQ(g_kernelCalls, acquisition);
+    EXPECT_EQ(g_nFactoryCalls, 1);
 }
 
 }

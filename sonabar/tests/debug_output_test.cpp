@@ -1,15 +1,16 @@
 // What a debugger attached to the host sees from Sonabar.dll: one line for
 // each way the transform can be missing, sent once per loaded module, and
 // nothing when the transform is there.
-#include "check.h"
+#include "test_arguments.h"
 #include "debug_capture.h"
 
+#include <gtest/gtest.h>
 #include <stdio.h>
 
 namespace {
 
-const std::string& DebuggeePath() { return check::Argument(0); }
-const std::string& SonabarPath() { return check::Argument(1); }
+const std::string& DebuggeePath() { return TestArgument(0); }
+const std::string& SonabarPath() { return TestArgument(1); }
 
 // Generous for a few calls of a small block, short enough to end a hang.
 const DWORD kDebuggeeTimeoutMs = 30000;
@@ -48,21 +49,20 @@ std::vector<std::string> AnsiLines(const DebugCapture& capture)
     return lines;
 }
 
-CHECK_CASE(EachMissingTransformIsReportedOncePerLoadAndSuccessSilently)
+TEST(SonabarDebugOutput, EachMissingTransformIsReportedOncePerLoadAndSuccessSilently)
 {
     for (const DebugOutputCase& testCase : kCases) {
         printf("  %s\n", testCase.pszName);
         const std::string tonewerk =
-            testCase.nTonewerkArgument < 0 ? "none" : Quoted(check::Argument(testCase.nTonewerkArgument));
+            testCase.nTonewerkArgument < 0 ? "none" : Quoted(TestArgument(testCase.nTonewerkArgument));
         const std::string commandLine = Quoted(DebuggeePath()) + " " + Quoted(SonabarPath()) + " " +
                                         tonewerk + " " + testCase.pszHostSees +
                                         (testCase.bReload ? " reload" : "");
         const DebugCapture capture = CaptureDebugOutput(commandLine, kDebuggeeTimeoutMs);
-        if (!CHECK(!capture.bNotStarted))
-            return;
-        CHECK(!capture.bTimedOut);
-        CHECK_EQ(capture.dwExitCode, 0ul);
-        CHECK_EQ(AnsiLines(capture), testCase.lines);
+        ASSERT_TRUE(!capture.bNotStarted);
+        EXPECT_TRUE(!capture.bTimedOut);
+        EXPECT_EQ(capture.dwExitCode, 0ul);
+        EXPECT_EQ(AnsiLines(capture), testCase.lines);
     }
 }
 

@@ -1,11 +1,12 @@
 // The built DLL as a host's loader sees it: its file's headers and tables,
 // and the stack its one export leaves behind.
 #include "pe_image.h"
-#include "check.h"
+#include "test_arguments.h"
 
 #include "recording_int_array.h"
 #include "get_fft_sp_export.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const std::string& SonabarPath() { return check::Argument(0); }
+const std::string& SonabarPath() { return TestArgument(0); }
 
 std::string ReadFile(const std::string& path)
 {
@@ -31,28 +32,26 @@ std::string Lower(std::string text)
     return text;
 }
 
-CHECK_CASE(ImageIsA32BitDllExportingOnlyGetFFTSp)
+TEST(SonabarImage, ImageIsA32BitDllExportingOnlyGetFFTSp)
 {
     PeImage image;
-    if (!CHECK(ReadPeImage(ReadFile(SonabarPath()), &image)))
-        return;
-    CHECK_EQ(image.nMachine, IMAGE_FILE_MACHINE_I386);
-    CHECK(image.nCharacteristics & IMAGE_FILE_DLL);
-    CHECK_EQ(image.nExportedFunctions, 1u);
-    CHECK_EQ(image.exportNames, std::vector<std::string>{"GetFFTSp"});
+    ASSERT_TRUE(ReadPeImage(ReadFile(SonabarPath()), &image));
+    EXPECT_EQ(image.nMachine, IMAGE_FILE_MACHINE_I386);
+    EXPECT_TRUE(image.nCharacteristics & IMAGE_FILE_DLL);
+    EXPECT_EQ(image.nExportedFunctions, 1u);
+    EXPECT_EQ(image.exportNames, std::vector<std::string>{"GetFFTSp"});
 }
 
-CHECK_CASE(ImageImportsOnlyFromTheKernelAndCRuntime)
+TEST(SonabarImage, ImageImportsOnlyFromTheKernelAndCRuntime)
 {
     PeImage image;
-    if (!CHECK(ReadPeImage(ReadFile(SonabarPath()), &image)))
-        return;
-    CHECK(!image.importedModules.empty());
+    ASSERT_TRUE(ReadPeImage(ReadFile(SonabarPath()), &image));
+    EXPECT_TRUE(!image.importedModules.empty());
     std::vector<std::string> others;
     for (const std::string& module : image.importedModules)
         if (Lower(module) != "kernel32.dll" && Lower(module) != "msvcrt.dll")
             others.push_back(module);
-    CHECK_EQ(others, std::vector<std::string>{});
+    EXPECT_EQ(others, std::vector<std::string>{});
 }
 
 // The bytes of arguments the callee took off the stack: esp is kept in
@@ -82,24 +81,21 @@ int32_t StackBytesRemovedByCall(PFN_GetFFTSp pfnGetFFTSp, void* pReserved, IHost
     return static_cast<int32_t>(nAfter - (nBefore - sizeof(arguments)));
 }
 
-CHECK_CASE(GetFFTSpRemovesItsSixteenBytesOfArguments)
+TEST(SonabarImage, GetFFTSpRemovesItsSixteenBytesOfArguments)
 {
     // No module named Tonewerk is loaded, so the call finds no transform; with
     // no samples and no bands it then has nothing to read or write.
-    if (!CHECK(GetModuleHandleA("Tonewerk") == nullptr))
-        return;
+    ASSERT_TRUE(GetModuleHandleA("Tonewerk") == nullptr);
     HMODULE hSonabar = LoadLibraryA(SonabarPath().c_str());
-    if (!CHECK(hSonabar != nullptr))
-        return;
+    ASSERT_TRUE(hSonabar != nullptr);
     PFN_GetFFTSp pfnGetFFTSp = FindGetFFTSp(hSonabar);
-    if (!CHECK(pfnGetFFTSp != nullptr))
-        return;
+    ASSERT_TRUE(pfnGetFFTSp != nullptr);
 
     std::vector<std::string> log;
     RecordingIntArray array({7, 7, 7, 7}, log);
-    CHECK_EQ(StackBytesRemovedByCall(pfnGetFFTSp, nullptr, &array, 0, 0), 16);
-    CHECK_EQ(log, std::vector<std::string>{});
-    CHECK_EQ(array.Values(), (std::vector<int32_t>{7, 7, 7, 7}));
+    EXPECT_EQ(StackBytesRemovedByCall(pfnGetFFTSp, nullptr, &array, 0, 0), 16);
+    EXPECT_EQ(log, std::vector<std::string>{});
+    EXPECT_EQ(array.Values(), (std::vector<int32_t>{7, 7, 7, 7}));
     FreeLibrary(hSonabar);
 }
 
