@@ -2,6 +2,7 @@
 #ifndef HOST_APP_IMAGE_H
 #define HOST_APP_IMAGE_H
 
+#include <stddef.h>
 #include <stdint.h>
 #include <vector>
 

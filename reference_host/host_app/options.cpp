@@ -100,14 +100,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
 
 std::string UsageText()
 {
-    return "Usage: HostApp [options] [FILE.wav]\n"
+    return std::string("Usage: HostApp [options] [FILE.wav]\n") +
            "Plays FILE, or a built-in 5-second signal, through Sonabar.dll one block\n"
            "at a time and shows the band levels GetFFTSp reports.\n"
            "\n"
            "  --bands N      bands per block (default 32; at most a quarter of --block)\n"
            "  --block N      interleaved samples per call (default 4096; a power of two\n"
            "                 from 8 to 1048576)\n"
-           "  --range LO:HI  levels drawn as an empty and a full bar (default 150:470)\n"
+           "  --range LO:HI  levels drawn as an empty and a full bar (default " +
+           std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) + ")\n"
            "  --png PATH     write a spectrogram of the run above a bar chart of the last block\n"
            "  --csv PATH     write one row per block: index, time in seconds, a level per band\n"
            "  --fast         on a terminal, redraw as fast as possible, not at the pace of the audio\n"

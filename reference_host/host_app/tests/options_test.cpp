@@ -1,0 +1,106 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OptionsTest, DefaultsPlayTheBuiltInSignal)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({}, options, error)) << error;
+    EXPECT_TRUE(options.soundFile.empty());
+    EXPECT_EQ(options.nBands, 32);
+    EXPECT_EQ(options.nBlock, 4096);
+    EXPECT_EQ(options.range.nLow, kDefaultRange.nLow);
+    EXPECT_EQ(options.range.nHigh, kDefaultRange.nHigh);
+    EXPECT_TRUE(options.pngFile.empty());
+    EXPECT_TRUE(options.csvFile.empty());
+    EXPECT_FALSE(options.bFast || options.bQuiet || options.bHelp);
+}
+
+TEST(OptionsTest, ReadsEveryOptionInAnyOrder)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--png", "out.png", "song.wav", "--bands", "256", "--block", "1024", "--range",
+                              "-100:400", "--csv", "x.csv", "--fast", "--quiet", "--help"},
+                             options, error))
+        << error;
+    EXPECT_EQ(options.soundFile, "song.wav");
+    EXPECT_EQ(options.nBands, 256);
+    EXPECT_EQ(options.nBlock, 1024);
+    EXPECT_EQ(options.range.nLow, -100);
+    EXPECT_EQ(options.range.nHigh, 400);
+    EXPECT_EQ(options.pngFile, "out.png");
+    EXPECT_EQ(options.csvFile, "x.csv");
+    EXPECT_TRUE(options.bFast && options.bQuiet && options.bHelp);
+}
+
+TEST(OptionsTest, AcceptsTheLimitsOfEachNumber)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--block", "8", "--bands", "2"}, {"--block", "1048576", "--bands", "262144"}, {"--bands", "1"},
+             {"--range", "-100000:100000"}, {"--range", "0:1"}}) {
+        Options options;
+        std::string error;
+        EXPECT_TRUE(ParseOptions(args, options, error)) << args[0] << " " << args[1] << ": " << error;
+    }
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* pszError;
+};
+
+TEST(OptionsTest, RefusesNonsenseWithTheArgumentNamed)
+{
+    const BadCase kCases[] = {
+        {{"--bands", "0"}, "--bands 0: not a number of bands"},
+        {{"--bands", "-4"}, "--bands -4:"},
+        {{"--bands", "12x"}, "--bands 12x:"},
+        {{"--bands", ""}, "--bands :"},
+        {{"--bands", " 12"}, "--bands  12:"},
+        {{"--bands", "99999999999"}, "--bands 99999999999:"},
+        {{"--bands", "2000"}, "--bands 2000: at most 1024 (a quarter of --block 4096)"},
+        {{"--block", "256", "--bands", "65"}, "--bands 65: at most 64"},
+        {{"--block", "1000"}, "--block 1000: must be a power of two from 8 to 1048576"},
+        {{"--block", "4"}, "--block 4: must be a power of two"},
+        {{"--block", "2097152"}, "--block 2097152: must be a power of two"},
+        {{"--block", "0x100"}, "--block 0x100:"},
+        {{"--range", "300:300"}, "--range 300:300: must be two whole numbers LO:HI with LO below HI"},
+        {{"--range", "400:100"}, "--range 400:100:"},
+        {{"--range", "100"}, "--range 100:"},
+        {{"--range", "a:b"}, "--range a:b:"},
+        {{"--range", "1.5:3"}, "--range 1.5:3:"},
+        {{"--range", ":400"}, "--range :400:"},
+        {{"--bands"}, "--bands needs a value"},
+        {{"a.wav", "--png"}, "--png needs a value"},
+        {{"--csv", ""}, "--csv needs a file name"},
+        {{"--speed", "2"}, "unknown option --speed"},
+        {{"-q"}, "unknown option -q"},
+        {{"a.wav", "b.wav"}, "more than one sound file: a.wav and b.wav"},
+    };
+    for (const BadCase& c : kCases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        Options options;
+        options.nBands = 7;
+        std::string error;
+        EXPECT_FALSE(ParseOptions(c.args, options, error));
+        EXPECT_EQ(error.rfind(c.pszError, 0), 0u) << error;
+        EXPECT_EQ(options.nBands, 7) << "a failed parse leaves the options alone";
+    }
+}
+
+TEST(OptionsTest, HelpListsEveryOption)
+{
+    const std::string usage = UsageText();
+    for (const char* pszOption : {"--bands N", "--block N", "--range LO:HI", "--png PATH", "--csv PATH", "--fast",
+                                  "--quiet", "--help", "default 32", "default 4096"})
+        EXPECT_NE(usage.find(pszOption), std::string::npos) << pszOption;
+    const std::string range =
+        "default " + std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh);
+    EXPECT_NE(usage.find(range), std::string::npos);
+}
+
+}

@@ -1,0 +1,104 @@
+#include "picture.h"
+
+#include "bitmap_font.h"
+#include "picture_layout.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const LevelRange kRange = {100, 500};
+
+bool operator==(Rgb a, Rgb b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+Rgb At(const Image& image, int x, int y)
+{
+    return image.Pixels()[static_cast<size_t>(y) * image.Width() + x];
+}
+
+int Luma(Rgb c)
+{
+    return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+}
+
+TEST(PictureTest, ColoursRunFromDarkToBrightOverTheRange)
+{
+    EXPECT_LT(Luma(LevelColour(kRange.nLow, kRange)), 10);
+    EXPECT_TRUE(LevelColour(-4000, kRange) == LevelColour(kRange.nLow, kRange));
+    EXPECT_GT(Luma(LevelColour(kRange.nHigh, kRange)), 220);
+    EXPECT_TRUE(LevelColour(4000, kRange) == LevelColour(kRange.nHigh, kRange));
+    for (int32_t nLevel = kRange.nLow; nLevel < kRange.nHigh; nLevel += 10)
+        EXPECT_LE(Luma(LevelColour(nLevel, kRange)), Luma(LevelColour(nLevel + 10, kRange))) << nLevel;
+}
+
+// Band 5 of 8 loud in the second half of the run only.
+TEST(PictureTest, LoudBandIsBrightWhereAndWhenItIsLoud)
+{
+    const int32_t nBands = 8;
+    SpectrogramHistory history(nBands, 760);
+    std::vector<int32_t> levels(nBands, kRange.nLow);
+    for (int b = 0; b < 10; ++b) {
+        levels[5] = b < 5 ? kRange.nLow : kRange.nHigh;
+        history.AddBlock(levels.data());
+    }
+    const Image image = RenderPicture(history, levels.data(), {"TEST", 16000, kRange, 0.1});
+    ASSERT_EQ(image.Width(), kPictureWidth);
+    ASSERT_EQ(image.Height(), kPictureHeight);
+
+    const PlotRect& s = kSpectrogramRect;
+    const int xEarly = s.x + s.nWidth / 4;
+    const int xLate = s.x + 3 * s.nWidth / 4;
+    EXPECT_TRUE(At(image, xLate, SpectrogramBandY(5, nBands)) == LevelColour(kRange.nHigh, kRange));
+    EXPECT_TRUE(At(image, xEarly, SpectrogramBandY(5, nBands)) == LevelColour(kRange.nLow, kRange));
+    for (int32_t j : {0, 4, 6, 7})
+        EXPECT_TRUE(At(image, xLate, SpectrogramBandY(j, nBands)) == LevelColour(kRange.nLow, kRange)) << j;
+
+    // The last block's bar reaches the top of the chart; the others are empty.
+    const PlotRect& b = kBarChartRect;
+    EXPECT_TRUE(At(image, BarChartBandX(5, nBands), b.y + 2) == LevelColour(kRange.nHigh, kRange));
+    EXPECT_FALSE(At(image, BarChartBandX(4, nBands), b.y + b.nHeight - 2) == LevelColour(kRange.nHigh, kRange));
+}
+
+TEST(PictureTest, PngDecodesToThePicture)
+{
+    SpectrogramHistory history(4, 760);
+    const int32_t levels[4] = {100, 200, 300, 500};
+    history.AddBlock(levels);
+    const Image image = RenderPicture(history, levels, {"ROUND TRIP", 44100, kRange, 0.05});
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(EncodePng(image, png));
+
+    int nWidth = 0, nHeight = 0, nChannels = 0;
+    uint8_t* pDecoded = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &nWidth, &nHeight, &nChannels, 3);
+    ASSERT_NE(pDecoded, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(nWidth, image.Width());
+    EXPECT_EQ(nHeight, image.Height());
+    EXPECT_EQ(memcmp(pDecoded, image.Pixels(), static_cast<size_t>(nWidth) * nHeight * 3), 0);
+    stbi_image_free(pDecoded);
+}
+
+TEST(BitmapFontTest, SmallLettersDrawAsCapitalsAndUnknownCharactersAsQuestionMarks)
+{
+    const Rgb kInk = {255, 255, 255};
+    auto drawn = [&](const std::string& text) {
+        Image image(40, 10, {0, 0, 0});
+        DrawText(image, 1, 1, text, 1, kInk);
+        return std::vector<Rgb>(image.Pixels(), image.Pixels() + 400);
+    };
+    auto same = [](const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), [](Rgb x, Rgb y) { return x == y; });
+    };
+    EXPECT_TRUE(same(drawn("khz"), drawn("KHZ")));
+    EXPECT_TRUE(same(drawn("\x01~"), drawn("??")));
+    EXPECT_FALSE(same(drawn("8"), drawn("0")));
+    EXPECT_EQ(TextWidth("KHZ", 2), 36);
+}
+
+}

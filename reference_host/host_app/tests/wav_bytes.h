@@ -1,0 +1,38 @@
+// WAV files built byte by byte, good or broken, for the tests.
+#ifndef HOST_APP_TESTS_WAV_BYTES_H
+#define HOST_APP_TESTS_WAV_BYTES_H
+
+#include <stdint.h>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+struct FmtFields {
+    uint16_t nTag = 1; // 1 PCM, 3 float
+    uint16_t nChannels = 2;
+    uint32_t nSampleRate = 48000;
+    uint16_t nBits = 16;
+    bool bExtensible = false; // the tag then goes into the subformat
+};
+
+void AppendLe16(Bytes& bytes, uint16_t nValue);
+void AppendLe32(Bytes& bytes, uint32_t nValue);
+
+// A consistent fmt chunk body: block align and byte rate follow from the fields.
+Bytes FmtBody(const FmtFields& fields);
+
+// A chunk whose header claims cbClaimed bytes, padded to an even length.
+Bytes Chunk(const char* pszId, const Bytes& body, uint32_t cbClaimed);
+Bytes Chunk(const char* pszId, const Bytes& body);
+
+// "RIFF", the size of what follows, "WAVE", then the chunks.
+Bytes RiffWave(const std::vector<Bytes>& chunks);
+
+// A whole file: fmt, then data holding samples.
+Bytes WavFile(const FmtFields& fields, const Bytes& samples);
+
+// nFrames frames of a sine of dHz at dAmplitude of full scale, the same in
+// every channel, encoded as fields say.
+Bytes SineSamples(const FmtFields& fields, double dHz, double dAmplitude, uint32_t nFrames);
+
+#endif
