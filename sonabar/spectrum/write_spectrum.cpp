@@ -50,12 +50,20 @@ void WriteSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, 
         PlatformHeapFree(pMono);
         return;
     }
-    for (int32_t k = 0; k < nBins; ++k)
-        pLevels[k] = BinLevel(pMono[k], pMono[k + nBins]);
     if (nBands > 0) {
+        // Only the bins the bands report get a level. Bands report bins in
+        // rising order, so a bin several bands share is computed once; bin 0
+        // is never reported, so it can stand for "none yet".
         const double dStep = BandStep(nSamples, nBands);
-        for (int32_t j = 0; j < nBands; ++j)
-            pArray->SetElement(j, &pLevels[BandBin(j, dStep, nBins)]);
+        int32_t nLevelBin = 0;
+        for (int32_t j = 0; j < nBands; ++j) {
+            const int32_t nBin = BandBin(j, dStep, nBins);
+            if (nBin != nLevelBin) {
+                pLevels[nBin] = BinLevel(pMono[nBin], pMono[nBin + nBins]);
+                nLevelBin = nBin;
+            }
+            pArray->SetElement(j, &pLevels[nBin]);
+        }
     }
     PlatformHeapFree(pMono);
     PlatformHeapFree(pLevels);
