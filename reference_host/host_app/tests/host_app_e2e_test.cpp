@@ -1,0 +1,410 @@
+// The host program under Wine, run as a user runs it, on WAV files the
+// tests write: what it prints, the exit status, and the CSV and PNG it makes.
+#include "options.h"
+#include "picture.h"
+#include "picture_layout.h"
+#include "wav_bytes.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const DWORD kHangMilliseconds = 30000;
+
+std::wstring Widen(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+std::string ProgramDirectory()
+{
+    char path[MAX_PATH];
+    std::string directory(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
+    return directory.substr(0, directory.find_last_of("\\/") + 1);
+}
+
+// A directory of this test program's own for the files it writes, reused
+// by the next run.
+std::string WorkDirectory()
+{
+    static std::string directory;
+    if (directory.empty()) {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        directory = std::string(temp) + "host_app_e2e\\";
+        CreateDirectoryA(directory.c_str(), nullptr);
+    }
+    return directory;
+}
+
+std::string WorkPath(const std::string& name)
+{
+    return WorkDirectory() + name;
+}
+
+void WriteFileBytes(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::string ReadFileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct HostRun {
+    DWORD nExit = 0xFFFFFFFF;
+    std::string out;
+    std::string err;
+};
+
+enum class Output { kFile, kPipe };
+
+// Runs HostApp.exe with args, its standard output to a file or a pipe.
+HostRun RunHost(const std::vector<std::string>& args, Output output = Output::kFile)
+{
+    std::string commandLine = "\"" + ProgramDirectory() + "HostApp.exe\"";
+    for (const std::string& arg : args)
+        commandLine += " \"" + arg + "\"";
+
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    const std::string outPath = WorkPath("stdout.txt");
+    const std::string errPath = WorkPath("stderr.txt");
+    HANDLE hOut, hOutRead = nullptr;
+    if (output == Output::kPipe) {
+        CreatePipe(&hOutRead, &hOut, &inherit, 0);
+        SetHandleInformation(hOutRead, HANDLE_FLAG_INHERIT, 0);
+    } else {
+        hOut = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+    }
+    HANDLE hErr = CreateFileA(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+    HANDLE hIn = CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr);
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = hIn;
+    startup.hStdOutput = hOut;
+    startup.hStdError = hErr;
+    PROCESS_INFORMATION process = {};
+    std::wstring wideCommandLine = Widen(commandLine);
+    HostRun run;
+    const BOOL bStarted = CreateProcessW(nullptr, &wideCommandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                         &startup, &process);
+    CloseHandle(hOut);
+    CloseHandle(hErr);
+    CloseHandle(hIn);
+    if (!bStarted) {
+        ADD_FAILURE() << "cannot start " << commandLine << ": error " << GetLastError();
+        return run;
+    }
+    if (output == Output::kPipe) {
+        char buffer[4096];
+        DWORD cbRead;
+        while (ReadFile(hOutRead, buffer, sizeof buffer, &cbRead, nullptr) && cbRead > 0)
+            run.out.append(buffer, cbRead);
+        CloseHandle(hOutRead);
+    }
+    if (WaitForSingleObject(process.hProcess, kHangMilliseconds) == WAIT_TIMEOUT) {
+        TerminateProcess(process.hProcess, 99);
+        ADD_FAILURE() << commandLine << " hung";
+    }
+    GetExitCodeProcess(process.hProcess, &run.nExit);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    if (output == Output::kFile)
+        run.out = ReadFileText(outPath);
+    run.err = ReadFileText(errPath);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::vector<double>> CsvRows(const std::string& path)
+{
+    std::vector<std::vector<double>> rows;
+    const std::vector<std::string> lines = Lines(ReadFileText(path));
+    for (size_t i = 1; i < lines.size(); ++i) {
+        std::vector<double> row;
+        std::istringstream fields(lines[i]);
+        for (std::string field; std::getline(fields, field, ',');)
+            row.push_back(atof(field.c_str()));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct Png {
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint8_t> rgb;
+
+    Rgb At(int x, int y) const
+    {
+        const uint8_t* p = &rgb[(static_cast<size_t>(y) * nWidth + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+    int Luma(int x, int y) const
+    {
+        const Rgb c = At(x, y);
+        return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+    }
+};
+
+Png DecodePng(const std::string& path)
+{
+    const std::string bytes = ReadFileText(path);
+    Png png;
+    int nChannels = 0;
+    uint8_t* pPixels = stbi_load_from_memory(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                             static_cast<int>(bytes.size()), &png.nWidth, &png.nHeight, &nChannels, 3);
+    if (pPixels) {
+        png.rgb.assign(pPixels, pPixels + static_cast<size_t>(png.nWidth) * png.nHeight * 3);
+        stbi_image_free(pPixels);
+    }
+    return png;
+}
+
+struct ToneCase {
+    const char* pszName;
+    FmtFields fields;
+    double dHz;
+    int32_t nBands;
+    int32_t nBlock;
+    uint32_t nFrames;
+};
+
+bool operator==(Rgb a, Rgb b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// Tones on a band's bin and between bins, in every encoding; whole blocks,
+// so the last block, the one the bar chart shows, holds the tone throughout.
+const ToneCase kToneCases[] = {
+    {"16-bit stereo, on the bin of band 7", {1, 2, 48000, 16, false}, 5250.0, 32, 4096, 12 * 2048},
+    {"24-bit mono, between bins", {1, 1, 22050, 24, false}, 3000.0, 32, 4096, 10 * 2048},
+    {"float stereo, 64 bands of a longer block", {3, 2, 44100, 32, false}, 15100.0, 64, 8192, 8 * 4096},
+    {"unsigned 8-bit mono at 8 kHz, on the bin of band 8", {1, 1, 8000, 8, false}, 1000.0, 16, 1024, 16 * 512},
+    {"extensible 32-bit stereo at 96 kHz", {1, 2, 96000, 32, true}, 20000.0, 48, 2048, 20 * 1024},
+};
+
+TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
+{
+    for (const ToneCase& c : kToneCases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string wav = WorkPath("tone.wav");
+        const std::string csv = WorkPath("tone.csv");
+        const std::string png = WorkPath("tone.png");
+        WriteFileBytes(wav, WavFile(c.fields, SineSamples(c.fields, c.dHz, 0.5, c.nFrames)));
+        const HostRun run = RunHost({wav, "--bands", std::to_string(c.nBands), "--block", std::to_string(c.nBlock),
+                                     "--csv", csv, "--png", png});
+        ASSERT_EQ(run.nExit, 0u) << run.err;
+        EXPECT_EQ(run.err, "");
+
+        // The band that holds the tone: bands split 0..Nyquist evenly.
+        const double dBandHz = c.fields.nSampleRate / 2.0 / c.nBands;
+        const int32_t nToneBand = static_cast<int32_t>(lround(c.dHz / dBandHz));
+        const uint32_t nFramesPerBlock = c.nBlock / 2;
+        const std::vector<std::vector<double>> rows = CsvRows(csv);
+        ASSERT_EQ(rows.size(), (c.nFrames + nFramesPerBlock - 1) / nFramesPerBlock);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            ASSERT_EQ(rows[i].size(), 2u + c.nBands);
+            EXPECT_EQ(rows[i][0], i);
+            EXPECT_NEAR(rows[i][1], static_cast<double>(i) * nFramesPerBlock / c.fields.nSampleRate, 1e-6);
+            const auto loudest = std::max_element(rows[i].begin() + 2, rows[i].end());
+            EXPECT_EQ(loudest - (rows[i].begin() + 2), nToneBand) << "block " << i;
+        }
+
+        // The spectrogram's colours are the CSV's levels; the tone's row is the
+        // brightest of its column and the rows away from it are dark.
+        const Png picture = DecodePng(png);
+        ASSERT_EQ(picture.nWidth, kPictureWidth);
+        ASSERT_EQ(picture.nHeight, kPictureHeight);
+        const PlotRect& s = kSpectrogramRect;
+        const int x = s.x + s.nWidth / 2;
+        const std::vector<double>& middle = rows[(x - s.x) * rows.size() / s.nWidth];
+        const int nToneLuma = picture.Luma(x, SpectrogramBandY(nToneBand, c.nBands));
+        EXPECT_GT(nToneLuma, 100);
+        for (int32_t j = 0; j < c.nBands; ++j) {
+            const int y = SpectrogramBandY(j, c.nBands);
+            EXPECT_TRUE(picture.At(x, y) == LevelColour(static_cast<int32_t>(middle[2 + j]), kDefaultRange))
+                << "band " << j;
+            EXPECT_LE(picture.Luma(x, y), nToneLuma) << "band " << j;
+            if (abs(j - nToneBand) >= 4) {
+                EXPECT_LT(picture.Luma(x, y), 90) << "band " << j;
+            }
+        }
+
+        // Each bar of the chart rises to its level in the last block, in its colour.
+        const PlotRect& b = kBarChartRect;
+        const std::vector<double>& last = rows.back();
+        for (int32_t j = 0; j < c.nBands; ++j) {
+            const int32_t nLevel = static_cast<int32_t>(last[2 + j]);
+            const Rgb colour = LevelColour(nLevel, kDefaultRange);
+            const int xBar = BarChartBandX(j, c.nBands);
+            int nHeight = 0;
+            while (nHeight < b.nHeight && picture.At(xBar, b.y + b.nHeight - 1 - nHeight) == colour)
+                ++nHeight;
+            const double dExpected = BarFraction(nLevel, kDefaultRange) * b.nHeight;
+            EXPECT_NEAR(nHeight, dExpected, 1.0) << "band " << j << " at level " << nLevel;
+        }
+        EXPECT_GT(BarFraction(static_cast<int32_t>(last[2 + nToneBand]), kDefaultRange), 0.4);
+    }
+}
+
+TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
+{
+    const FmtFields fields{1, 2, 44100, 16, false};
+    const std::string wav = WorkPath("plain.wav");
+    WriteFileBytes(wav, WavFile(fields, SineSamples(fields, 440.0, 0.5, 10240)));
+    for (Output output : {Output::kFile, Output::kPipe}) {
+        SCOPED_TRACE(output == Output::kPipe ? "pipe" : "file");
+        const HostRun run = RunHost({wav, "--bands", "8"}, output);
+        ASSERT_EQ(run.nExit, 0u) << run.err;
+        EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+        const std::vector<std::string> lines = Lines(run.out);
+        // A summary, then a line for each of the five blocks.
+        ASSERT_EQ(lines.size(), 6u) << run.out;
+        EXPECT_EQ(lines[0], "plain.wav: 44100 Hz, 0.23 s; 8 bands of 2756 Hz, 4096 samples per call, range " +
+                                std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh));
+        EXPECT_EQ(lines[5].rfind("block 4  0.186 s  loudest band 0 (0 Hz) at ", 0), 0u) << lines[5];
+    }
+}
+
+TEST(HostAppTest, QuietPrintsNothingButStillWritesTheCsv)
+{
+    const FmtFields fields{1, 1, 8000, 16, false};
+    const std::string wav = WorkPath("quiet.wav");
+    const std::string csv = WorkPath("quiet.csv");
+    WriteFileBytes(wav, WavFile(fields, SineSamples(fields, 1000.0, 0.5, 5000)));
+    const HostRun run = RunHost({"--quiet", wav, "--csv", csv});
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(CsvRows(csv).size(), 3u);
+}
+
+TEST(HostAppTest, ALongFileShowsProgressOnStandardError)
+{
+    // 70 seconds: long enough to need it, small enough to write quickly.
+    const FmtFields fields{1, 1, 8000, 8, false};
+    const std::string wav = WorkPath("long.wav");
+    WriteFileBytes(wav, WavFile(fields, Bytes(70 * 8000, 0x80)));
+    const HostRun run = RunHost({wav, "--quiet"});
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 10u) << run.err;
+    EXPECT_EQ(lines.front(), "HostApp: 0:07 of 1:10 played (10%)");
+    EXPECT_EQ(lines.back(), "HostApp: 1:10 of 1:10 played (100%)");
+}
+
+TEST(HostAppTest, HelpListsTheOptions)
+{
+    const HostRun run = RunHost({"--help"});
+    EXPECT_EQ(run.nExit, 0u);
+    for (const char* pszOption : {"--bands", "--block", "--range", "--png", "--csv", "--fast", "--quiet"})
+        EXPECT_NE(run.out.find(pszOption), std::string::npos) << pszOption;
+}
+
+struct BadFileCase {
+    const char* pszName;
+    Bytes file;
+    DWORD nExit;
+    const char* pszError;
+};
+
+std::vector<BadFileCase> BadFiles()
+{
+    const FmtFields pcm16{1, 2, 8000, 16, false};
+    const Bytes fmt = Chunk("fmt ", FmtBody(pcm16));
+    Bytes cutHeader = RiffWave({fmt});
+    cutHeader.resize(30);
+    Bytes badAlign = FmtBody(pcm16);
+    badAlign[12] = 3;
+    Bytes adpcm = FmtBody(pcm16);
+    adpcm[0] = 2;
+    const Bytes text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'};
+    return {
+        {"not RIFF/WAVE", text, 1, "not a RIFF/WAVE file"},
+        {"truncated header", cutHeader, 1, "truncated header: the file ends inside the fmt chunk"},
+        {"inconsistent header", RiffWave({Chunk("fmt ", badAlign), Chunk("data", Bytes(8, 0))}), 1,
+         "inconsistent header: block align 3, expected 4"},
+        {"unsupported encoding", RiffWave({Chunk("fmt ", adpcm), Chunk("data", Bytes(8, 0))}), 1,
+         "unsupported encoding: format tag 2 (only PCM and float are supported)"},
+        {"three channels", WavFile({1, 3, 8000, 16, false}, Bytes(12, 0)), 1, "3 channels: only mono and stereo are supported"},
+        {"empty data chunk", WavFile(pcm16, {}), 1, "no samples: the data chunk is empty"},
+        {"data chunk with nothing in it", RiffWave({fmt, Chunk("data", {}, 4000)}), 1,
+         "no samples: the file ends where its data chunk begins"},
+        {"data chunk claiming more than the file", RiffWave({fmt, Chunk("data", Bytes(4000, 0), 400000)}), 3,
+         "the data chunk claims 100000 frames but the file holds 1000; played those"},
+    };
+}
+
+TEST(HostAppTest, EachBadFileGivesOneLineNamingItAndAnExitStatus)
+{
+    for (const BadFileCase& c : BadFiles()) {
+        SCOPED_TRACE(c.pszName);
+        const std::string wav = WorkPath("bad.wav");
+        const std::string csv = WorkPath("bad.csv");
+        WriteFileBytes(wav, c.file);
+        const HostRun run = RunHost({wav, "--csv", csv});
+        EXPECT_EQ(run.nExit, c.nExit);
+        EXPECT_EQ(run.err, "HostApp: " + wav + ": " + c.pszError + "\n");
+    }
+    // What a short data chunk held is played.
+    EXPECT_EQ(CsvRows(WorkPath("bad.csv")).size(), 1u);
+}
+
+TEST(HostAppTest, AMissingFileCannotBeOpened)
+{
+    const std::string missing = WorkPath("no such file.wav");
+    const HostRun run = RunHost({missing});
+    EXPECT_EQ(run.nExit, 1u);
+    EXPECT_EQ(run.err, "HostApp: " + missing + ": cannot open: No such file or directory\n");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
+{
+    const std::vector<std::vector<std::string>> kCases = {
+        {"--bands", "0"}, {"--block", "1000"}, {"--range", "9:1"}, {"--bands", "lots"}, {"--png"}, {"--louder"},
+    };
+    for (const std::vector<std::string>& args : kCases) {
+        SCOPED_TRACE(args[0]);
+        const HostRun run = RunHost(args);
+        EXPECT_EQ(run.nExit, 2u);
+        EXPECT_EQ(run.err.rfind("HostApp: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(args[0]), std::string::npos) << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(HostAppTest, AnUnwritablePictureIsAHostFailure)
+{
+    const HostRun run = RunHost({"--quiet", "--png", WorkPath("no such directory\\out.png")});
+    EXPECT_EQ(run.nExit, 4u);
+    EXPECT_NE(run.err.find("out.png: cannot write"), std::string::npos) << run.err;
+}
+
+}
