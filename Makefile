@@ -3,8 +3,9 @@ JOBS := $(shell nproc)
 
 .PHONY: demo test setup native win32
 
+# The reference host on its built-in signal, or on FILE=path.wav.
 demo: win32
-	tools/run-win32 build/win32/bin/HostApp.exe
+	tools/run-win32 build/win32/bin/HostApp.exe --png build/win32/demo.png $(if $(FILE),"$(FILE)")
 
 test: native win32
 	ctest --preset native -j $(JOBS)
