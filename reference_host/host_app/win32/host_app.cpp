@@ -14,6 +14,7 @@
 #include "text_encoding.h"
 #include "wav_reader.h"
 
+#include <algorithm>
 #include <errno.h>
 #include <memory>
 #include <stdio.h>
