@@ -1,17 +1,24 @@
 # Tasks; CMake builds and CTest runs the tests.
 JOBS := $(shell nproc)
 
-.PHONY: demo test setup native win32
+.PHONY: demo test fuzz setup native win32 asan
 
 # The reference host on its built-in signal, or on FILE=path.wav.
 demo: win32
 	tools/run-win32 build/win32/bin/HostApp.exe --png build/win32/demo.png $(if $(FILE),"$(FILE)")
 
-test: native win32
+test: native asan win32
 	ctest --preset native -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 	ctest --preset win32 -j $(JOBS)
 
-native win32: setup
+# Every fuzzer for FUZZ_SECONDS on every core; see build/asan/fuzz for what they find.
+FUZZ_SECONDS := 600
+fuzz: asan
+	cmake --preset asan -DSONABAR_LONG_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+	cmake --build --preset asan --target fuzz_long
+
+native win32 asan: setup
 	cmake --preset $@ >/dev/null
 	cmake --build --preset $@ -j $(JOBS)
 

@@ -1,0 +1,18 @@
+// Compares what one call of the export did, as the stand-in platform and
+// the recording doubles saw it, with what the model says it must do.
+#ifndef FUZZ_EXPORT_CHECK_H
+#define FUZZ_EXPORT_CHECK_H
+
+#include "export_model.h"
+#include "recording_fft.h"
+
+#include <string>
+#include <vector>
+
+// One line per fault; none when the call did exactly what was expected.
+// The log, frees aside, must match entry by entry: reads, transform calls,
+// allocations and writes, with their indices, counts and levels.
+std::vector<std::string> CheckExportCall(const ExportExpectation& expected, const std::vector<std::string>& log,
+                                         const RecordingFFT& fft, int nLiveAllocations);
+
+#endif

@@ -1,0 +1,242 @@
+// The fuzzer is only as good as its oracle: the model must give the levels
+// worked out by hand, and the checks must accept the library's real calls
+// and reject each kind of fault a broken library could commit.
+#include "export_case.h"
+#include "export_check.h"
+#include "export_model.h"
+
+#include "platform/standin/platform_standin.h"
+#include "recording_fft.h"
+#include "recording_int_array.h"
+#include "spectrum/write_spectrum.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct LevelCase {
+    float fX;
+    float fY;
+    int32_t nLevel;
+};
+
+TEST(PlainLevel, MatchesLevelsWorkedOutByHand)
+{
+    const float kInf = std::numeric_limits<float>::infinity();
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const LevelCase cases[] = {
+        { 10.0f, 0.0f, -444 },
+        { 100.0f, 0.0f, -363 },
+        { 1e7f, 0.0f, 39 },
+        { 3.0f, -4.0f, -468 },
+        { 1.0f, 0.0f, -525 },
+        { 0.0f, 1e-3f, -766 },
+        { FLT_TRUE_MIN, 0.0f, -4139 },
+        { -FLT_MAX, 0.0f, 2580 },
+        // The squares overflow a float but not a double.
+        { FLT_MAX, FLT_MAX, 2592 },
+        { 0.0f, 0.0f, 0 },
+        { -0.0f, 0.0f, 0 },
+        { kInf, 0.0f, 0 },
+        { 1.0f, -kInf, 0 },
+        { kNaN, 1.0f, 0 },
+        { kInf, kNaN, 0 },
+    };
+    for (const LevelCase& c : cases)
+        EXPECT_EQ(PlainLevel(c.fX, c.fY), c.nLevel) << c.fX << ", " << c.fY;
+}
+
+struct BandCase {
+    int32_t nSamples;
+    int32_t nBands;
+    int32_t nBand;
+    int32_t nBin;
+};
+
+TEST(PlainBandBin, MapsBandsToComputedBins)
+{
+    const BandCase cases[] = {
+        { 16, 3, 0, 1 },
+        { 16, 3, 1, 1 },
+        { 16, 3, 2, 2 },
+        { 16, 100, 49, 1 },
+        { 16, 100, 50, 2 },
+        { 16, 100, 99, 3 },
+        // 11 samples: bins 0 and 1 only.
+        { 11, 4, 3, 1 },
+        { 4096, 512, 511, 1022 },
+        // 147 * (4 / 196) is just below 3: the step is worked out first.
+        { 16, 196, 147, 2 },
+    };
+    for (const BandCase& c : cases)
+        EXPECT_EQ(PlainBandBin(c.nBand, c.nSamples, c.nBands), c.nBin)
+            << c.nSamples << " samples, band " << c.nBand << " of " << c.nBands;
+}
+
+void AppendCount(std::vector<uint8_t>& bytes, int32_t nRaw, uint16_t nScale)
+{
+    for (int b = 0; b < 4; ++b)
+        bytes.push_back(static_cast<uint32_t>(nRaw) >> (8 * b));
+    bytes.push_back(nScale & 0xFF);
+    bytes.push_back(nScale >> 8);
+}
+
+TEST(DecodeExportCase, ReachesTheCountsTheFuzzerMustTry)
+{
+    struct { int32_t nRawSamples; uint16_t nSampleScale; int32_t nRawBands; uint16_t nBandScale; int32_t nSamples, nBands; } cases[] = {
+        { 0, 0, 0, 0, 0, 0 },
+        { -1, 0, INT_MIN, 0, -1, INT_MIN },
+        { INT_MIN, 0xFFFF, -7, 0xFFFF, INT_MIN, -7 },
+        { 65536, 0xFFFF, 65536, 0xFFFF, 65536, 65536 },
+        { 1000, 0xFFFF, 1000, 0x03FF, 1000, 1000 },
+        { INT_MAX, 0xFFFF, INT_MAX, 0xFFFF, INT_MAX % 65537, INT_MAX % 65537 },
+        // No bits set leaves counts of 0 and 1; three give at most 8.
+        { 1001, 0, 1000, 0x0111, 1, 1 },
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes;
+        AppendCount(bytes, c.nRawSamples, c.nSampleScale);
+        AppendCount(bytes, c.nRawBands, c.nBandScale);
+        const ExportCase decoded = DecodeExportCase(bytes.data(), bytes.size());
+        EXPECT_EQ(decoded.nSamples, c.nSamples);
+        EXPECT_EQ(decoded.nBands, c.nBands);
+        EXPECT_EQ(decoded.elements.size(), static_cast<size_t>(std::max({ c.nSamples, c.nBands, 0 })));
+    }
+}
+
+// A case with every kind of value the transform can leave.
+ExportCase MixedCase()
+{
+    ExportCase c;
+    c.nSamples = 16;
+    c.nBands = 5;
+    c.elements = { 10, 20, -5, 5, INT_MAX, INT_MAX, INT_MIN, 0, 7, 8, 0, 0, 1, -2, 3, 3 };
+    c.nullMask = 1 << 3;
+    c.bTransformWrites = true;
+    c.spectrum = { 1.0f, 10.0f, 100.0f, std::numeric_limits<float>::quiet_NaN(), FLT_TRUE_MIN, 3.0f, -4.0f, 1e7f };
+    return c;
+}
+
+// What the library really does with a case, as the fuzzer sees it.
+struct Observed {
+    Log log;
+    RecordingFFT fft { log };
+    int nLiveAllocations = 0;
+};
+
+void RunLibrary(const ExportCase& c, bool bTransform, Observed& observed)
+{
+    standin::Reset();
+    standin::FailAllocation(c.nFailingAllocation);
+    RecordingIntArray array(c.elements, standin::Log());
+    for (int32_t i = 0; i < c.nSamples; ++i)
+        if (c.IsNull(i))
+            array.nullIndices.insert(i);
+    RecordingFFT fft(standin::Log());
+    fft.transform = [&c](int32_t, float* pBuffer) {
+        if (c.bTransformWrites)
+            std::copy(c.spectrum.begin(), c.spectrum.end(), pBuffer);
+    };
+    WriteSpectrum(bTransform ? &fft : nullptr, &array, c.nSamples, c.nBands);
+    observed.log = standin::Log();
+    observed.fft.input = fft.input;
+    observed.fft.bSameBuffer = fft.bSameBuffer;
+    observed.nLiveAllocations = standin::LiveAllocations();
+}
+
+TEST(CheckExportCall, AcceptsWhatTheLibraryDoes)
+{
+    struct { const char* pszWhy; int32_t nSamples; int nFailingAllocation; bool bTransform, bWrites; } cases[] = {
+        { "spectrum", 16, 0, true, true },
+        { "fold left as the spectrum", 16, 0, true, false },
+        { "count not a multiple of 4", 15, 0, true, true },
+        { "too few samples", 7, 0, true, true },
+        { "no mono buffer", 16, 1, true, true },
+        { "no level buffer", 16, 2, true, true },
+        { "no transform", 16, 0, false, true },
+    };
+    for (const auto& k : cases) {
+        ExportCase c = MixedCase();
+        c.nSamples = k.nSamples;
+        c.nFailingAllocation = k.nFailingAllocation;
+        c.bTransformWrites = k.bWrites;
+        c.spectrum.resize(std::max(c.nSamples / 2, 0));
+        Observed observed;
+        RunLibrary(c, k.bTransform, observed);
+        EXPECT_EQ(CheckExportCall(ModelExport(c, k.bTransform), observed.log, observed.fft, observed.nLiveAllocations),
+                  Log {})
+            << k.pszWhy;
+    }
+}
+
+void Replace(Log& log, const std::string& from, const std::string& to)
+{
+    *std::find(log.begin(), log.end(), from) = to;
+}
+
+void Move(Log& log, const std::string& entry, const std::string& before)
+{
+    log.erase(std::find(log.begin(), log.end(), entry));
+    log.insert(std::find(log.begin(), log.end(), before), entry);
+}
+
+struct Fault {
+    const char* pszWhat;
+    std::function<void(Observed&)> commit;
+};
+
+TEST(CheckExportCall, RejectsEachFault)
+{
+    const ExportCase c = MixedCase();
+    const ExportExpectation expected = ModelExport(c, true);
+    Observed faithful;
+    RunLibrary(c, true, faithful);
+    ASSERT_EQ(CheckExportCall(expected, faithful.log, faithful.fft, 0), Log {});
+    const std::string firstWrite = expected.log[expected.log.size() - 5];
+    const std::string lastWrite = expected.log.back();
+
+    const Fault faults[] = {
+        { "reads out of order", [](Observed& o) { Move(o.log, "GetElementPtr 3", "GetElementPtr 2"); } },
+        { "a read after a write", [&](Observed& o) { Move(o.log, "GetElementPtr 15", "HeapFree 32"); } },
+        { "a read past the samples",
+          [](Observed& o) { o.log.insert(std::find(o.log.begin(), o.log.end(), "PreTransform 8"), "GetElementPtr 16"); } },
+        { "a read left out", [](Observed& o) { o.log.erase(std::find(o.log.begin(), o.log.end(), "GetElementPtr 0")); } },
+        { "the transform called twice",
+          [](Observed& o) { o.log.insert(std::find(o.log.begin(), o.log.end(), "Transform 8 1"), "Transform 8 1"); } },
+        { "the transform in another mode", [](Observed& o) { Replace(o.log, "Transform 8 1", "Transform 8 0"); } },
+        { "the transform on fewer points", [](Observed& o) { Replace(o.log, "PreTransform 8", "PreTransform 4"); } },
+        { "a write before the transform", [&](Observed& o) { Move(o.log, firstWrite, "PreTransform 8"); } },
+        { "a level one off", [&](Observed& o) { Replace(o.log, lastWrite, "SetElement 4 = " + std::to_string(std::stoi(lastWrite.substr(15)) + 1)); } },
+        { "a band left out", [&](Observed& o) { o.log.erase(std::find(o.log.begin(), o.log.end(), lastWrite)); } },
+        { "a band too many",
+          [](Observed& o) { o.log.insert(std::find(o.log.begin(), o.log.end(), "HeapFree 32"), "SetElement 5 = 0"); } },
+        { "the level buffer before the transform", [](Observed& o) { Move(o.log, "HeapAlloc 16", "PreTransform 8"); } },
+        { "a block of the wrong size", [](Observed& o) { Replace(o.log, "HeapAlloc 32", "HeapAlloc 28"); } },
+        { "a block not freed", [](Observed& o) { o.log.erase(std::find(o.log.begin(), o.log.end(), "HeapFree 16")); } },
+        { "a block freed twice", [](Observed& o) { o.log.push_back("HeapFree 16"); } },
+        { "a foreign block freed", [](Observed& o) { Replace(o.log, "HeapFree 16", "HeapFree unknown block"); } },
+        { "a block still live", [](Observed& o) { o.nLiveAllocations = 1; } },
+        { "a wrong fold", [](Observed& o) { o.fft.input[0] += 1.0f; } },
+        { "the transform on another buffer", [](Observed& o) { o.fft.bSameBuffer = false; } },
+        { "an unused operation called", [](Observed& o) { o.log.insert(o.log.begin(), "IHostIntArray::Unused1"); } },
+    };
+    for (const Fault& fault : faults) {
+        Observed broken;
+        broken.log = faithful.log;
+        broken.fft.input = faithful.fft.input;
+        broken.fft.bSameBuffer = faithful.fft.bSameBuffer;
+        fault.commit(broken);
+        EXPECT_NE(CheckExportCall(expected, broken.log, broken.fft, broken.nLiveAllocations), Log {}) << fault.pszWhat;
+    }
+}
+
+}
