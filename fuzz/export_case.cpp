@@ -1,6 +1,7 @@
 #include "export_case.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string.h>
 
 namespace {
@@ -51,6 +52,31 @@ uint32_t PoolWord(const std::vector<uint8_t>& pool, size_t nIndex)
     return nWord;
 }
 
+// Bits 0-15 pick the level, 16-21 how far beside it, 22-24 the signs and
+// the order of the two parts.
+void NearLevelStep(uint32_t nWord, float& fFirst, float& fSecond)
+{
+    // Levels whose magnitude and its small remainder are normal floats, for
+    // the remainder's precision; up to FLT_MAX.
+    const int32_t nLevel = static_cast<int32_t>(nWord % 5780) - 3200;
+    const int nDistance = (nWord >> 16) & 63; // 0: as close as it gets
+    const double dOffset = nDistance == 0 ? 0.0 : ((nDistance & 1) ? 1.0 : 5.0) * std::pow(10.0, -6 - (nDistance >> 1) % 8);
+    const double dLevel = nLevel + ((nWord >> 22) & 1 ? -dOffset : dOffset);
+    const double dMagnitude = std::exp((dLevel / 1.75 + 300) / 20);
+    // x, the float just below the magnitude, and y the rest: the pair's
+    // magnitude in double lands within about 1e-13 of the level wanted.
+    float fX = static_cast<float>(dMagnitude);
+    if (fX > dMagnitude)
+        fX = std::nextafter(fX, 0.0f);
+    float fY = static_cast<float>(std::sqrt(dMagnitude * dMagnitude - static_cast<double>(fX) * fX));
+    if ((nWord >> 23) & 1)
+        fX = -fX;
+    if ((nWord >> 24) & 1)
+        std::swap(fX, fY);
+    fFirst = fX;
+    fSecond = fY;
+}
+
 }
 
 ExportCase DecodeExportCase(const uint8_t* pData, size_t cbData)
@@ -63,7 +89,7 @@ ExportCase DecodeExportCase(const uint8_t* pData, size_t cbData)
     c.nBands = BoundedCount(nRawBands, reader.Take<uint16_t>());
     c.nFailingAllocation = reader.Take<uint8_t>() % 3;
     c.nullMask = reader.Take<uint64_t>();
-    c.bTransformWrites = reader.Take<uint8_t>() & 1;
+    c.output = static_cast<ExportCase::Output>(reader.Take<uint8_t>() % 3);
     const std::vector<uint8_t> samplePool = reader.TakeBytes(reader.Take<uint16_t>());
     const std::vector<uint8_t> spectrumPool = reader.TakeBytes(cbData);
 
@@ -74,6 +100,11 @@ ExportCase DecodeExportCase(const uint8_t* pData, size_t cbData)
     for (size_t k = 0; k < c.spectrum.size(); ++k) {
         const uint32_t nBits = PoolWord(spectrumPool, k);
         memcpy(&c.spectrum[k], &nBits, sizeof nBits);
+    }
+    if (c.output == ExportCase::kNearLevelSteps) {
+        const size_t nBins = c.spectrum.size() / 2;
+        for (size_t k = 0; k < nBins; ++k)
+            NearLevelStep(PoolWord(spectrumPool, k), c.spectrum[k], c.spectrum[k + nBins]);
     }
     return c;
 }

@@ -17,8 +17,9 @@ struct ExportCase {
     uint64_t nullMask = 0;
     // 1 for the call's first allocation, 2 for its second, 0 for none.
     int nFailingAllocation = 0;
-    // Whether the transform writes `spectrum` over the buffer or leaves it.
-    bool bTransformWrites = false;
+    // What the transform leaves: the buffer as it was (as the real one does
+    // for counts it rejects), or `spectrum`.
+    enum Output { kLeavesBuffer, kAnyFloats, kNearLevelSteps } output = kLeavesBuffer;
     // nSamples / 2 values (none for counts below 2).
     std::vector<float> spectrum;
 
@@ -27,12 +28,16 @@ struct ExportCase {
 
 // Layout, little-endian, missing bytes read as 0:
 //   int32 samples, uint16 sample scale, int32 bands, uint16 band scale,
-//   uint8 failing allocation, uint64 null mask, uint8 transform writes,
+//   uint8 failing allocation, uint64 null mask, uint8 output,
 //   uint16 sample pool size, the sample pool, the spectrum pool.
 // A negative count is taken as it is; a positive one modulo 2^bits + 1,
 // bits being the number of bits set in its scale: small counts are common
 // and every count up to 65536 (16384 bins, or as many bands) is possible.
-// Elements and spectrum values repeat their pool; an empty pool gives zeros.
+// Elements and spectrum words repeat their pool; an empty pool gives zeros.
+// A spectrum word is a float's bits for kAnyFloats; for kNearLevelSteps
+// the word of bin k makes the pair at k and k + nSamples / 4 one whose
+// level lies at or just beside a whole number, where a level computed any
+// other way than the plain formula is most likely to come out different.
 ExportCase DecodeExportCase(const uint8_t* pData, size_t cbData);
 
 #endif

@@ -57,7 +57,7 @@ ExportExpectation ModelExport(const ExportCase& c, bool bHostHasTransform)
     e.log.push_back("PreTransform " + std::to_string(nPoints));
     e.log.push_back("Transform " + std::to_string(nPoints) + " 1");
     if (allocate(nBins * sizeof(int32_t), 2)) {
-        const std::vector<float>& spectrum = c.bTransformWrites ? c.spectrum : e.fold;
+        const std::vector<float>& spectrum = c.output == ExportCase::kLeavesBuffer ? e.fold : c.spectrum;
         for (int32_t j = 0; j < c.nBands; ++j) {
             const int32_t nBin = PlainBandBin(j, c.nSamples, c.nBands);
             levels[j] = PlainLevel(spectrum[nBin], spectrum[nBin + nBins]);

@@ -32,9 +32,10 @@ void* CreateInterface(const void*)
 
 void Fail(const ExportCase& c, const std::vector<std::string>& faults)
 {
+    static const char* const kOutputs[] = { "leaves the buffer", "writes any floats", "writes near level steps" };
     fprintf(stderr, "GetFFTSp(nSamples %d, nBands %d), null mask %016llx, allocation %d failing, transform %s:\n",
             c.nSamples, c.nBands, static_cast<unsigned long long>(c.nullMask), c.nFailingAllocation,
-            c.bTransformWrites ? "writes" : "leaves the buffer");
+            kOutputs[c.output]);
     for (const std::string& fault : faults)
         fprintf(stderr, "  %s\n", fault.c_str());
     abort();
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t cbData)
     fft.input.clear();
     fft.bSameBuffer = false;
     fft.transform = [&c](int32_t, float* pBuffer) {
-        if (c.bTransformWrites)
+        if (c.output != ExportCase::kLeavesBuffer)
             std::copy(c.spectrum.begin(), c.spectrum.end(), pBuffer);
     };
 

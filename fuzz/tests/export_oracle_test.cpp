@@ -113,6 +113,34 @@ TEST(DecodeExportCase, ReachesTheCountsTheFuzzerMustTry)
     }
 }
 
+// The unrounded level of a pair, in more precision than a double.
+long double UnroundedLevel(float fX, float fY)
+{
+    const long double x = fX;
+    const long double y = fY;
+    return (std::log(std::sqrt(x * x + y * y)) * 20 - 300) * 1.75L;
+}
+
+TEST(DecodeExportCase, NearLevelStepsLieAtWholeLevels)
+{
+    // 256 bins, one word each; bits 16-21 clear asks for the closest pair.
+    std::vector<uint8_t> bytes;
+    AppendCount(bytes, 1024, 0xFFFF);
+    AppendCount(bytes, 0, 0);
+    bytes.insert(bytes.end(), { 0, 0, 0, 0, 0, 0, 0, 0, 0, ExportCase::kNearLevelSteps, 0, 0 });
+    for (uint32_t k = 0; k < 256; ++k) {
+        const uint32_t nWord = (k * 2654435761u) & ~(63u << 16);
+        for (int b = 0; b < 4; ++b)
+            bytes.push_back(nWord >> (8 * b));
+    }
+    const ExportCase c = DecodeExportCase(bytes.data(), bytes.size());
+    ASSERT_EQ(c.spectrum.size(), 512u);
+    for (size_t k = 0; k < 256; ++k) {
+        const long double level = UnroundedLevel(c.spectrum[k], c.spectrum[k + 256]);
+        EXPECT_LT(std::fabs(level - std::round(level)), 1e-11L) << "bin " << k << ": " << static_cast<double>(level);
+    }
+}
+
 // A case with every kind of value the transform can leave.
 ExportCase MixedCase()
 {
@@ -121,7 +149,7 @@ ExportCase MixedCase()
     c.nBands = 5;
     c.elements = { 10, 20, -5, 5, INT_MAX, INT_MAX, INT_MIN, 0, 7, 8, 0, 0, 1, -2, 3, 3 };
     c.nullMask = 1 << 3;
-    c.bTransformWrites = true;
+    c.output = ExportCase::kAnyFloats;
     c.spectrum = { 1.0f, 10.0f, 100.0f, std::numeric_limits<float>::quiet_NaN(), FLT_TRUE_MIN, 3.0f, -4.0f, 1e7f };
     return c;
 }
@@ -143,7 +171,7 @@ void RunLibrary(const ExportCase& c, bool bTransform, Observed& observed)
             array.nullIndices.insert(i);
     RecordingFFT fft(standin::Log());
     fft.transform = [&c](int32_t, float* pBuffer) {
-        if (c.bTransformWrites)
+        if (c.output != ExportCase::kLeavesBuffer)
             std::copy(c.spectrum.begin(), c.spectrum.end(), pBuffer);
     };
     WriteSpectrum(bTransform ? &fft : nullptr, &array, c.nSamples, c.nBands);
@@ -155,20 +183,20 @@ void RunLibrary(const ExportCase& c, bool bTransform, Observed& observed)
 
 TEST(CheckExportCall, AcceptsWhatTheLibraryDoes)
 {
-    struct { const char* pszWhy; int32_t nSamples; int nFailingAllocation; bool bTransform, bWrites; } cases[] = {
-        { "spectrum", 16, 0, true, true },
-        { "fold left as the spectrum", 16, 0, true, false },
-        { "count not a multiple of 4", 15, 0, true, true },
-        { "too few samples", 7, 0, true, true },
-        { "no mono buffer", 16, 1, true, true },
-        { "no level buffer", 16, 2, true, true },
-        { "no transform", 16, 0, false, true },
+    struct { const char* pszWhy; int32_t nSamples; int nFailingAllocation; bool bTransform; ExportCase::Output output; } cases[] = {
+        { "spectrum", 16, 0, true, ExportCase::kAnyFloats },
+        { "fold left as the spectrum", 16, 0, true, ExportCase::kLeavesBuffer },
+        { "count not a multiple of 4", 15, 0, true, ExportCase::kAnyFloats },
+        { "too few samples", 7, 0, true, ExportCase::kAnyFloats },
+        { "no mono buffer", 16, 1, true, ExportCase::kAnyFloats },
+        { "no level buffer", 16, 2, true, ExportCase::kAnyFloats },
+        { "no transform", 16, 0, false, ExportCase::kAnyFloats },
     };
     for (const auto& k : cases) {
         ExportCase c = MixedCase();
         c.nSamples = k.nSamples;
         c.nFailingAllocation = k.nFailingAllocation;
-        c.bTransformWrites = k.bWrites;
+        c.output = k.output;
         c.spectrum.resize(std::max(c.nSamples / 2, 0));
         Observed observed;
         RunLibrary(c, k.bTransform, observed);
