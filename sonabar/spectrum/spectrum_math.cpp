@@ -1,15 +1,14 @@
 #include "spectrum/spectrum_math.h"
 
-#include <float.h>
 #include <math.h>
 #include <string.h>
 
 namespace {
 
-const uint64_t kFractionBits = 0x000FFFFFFFFFFFFFull;
-const uint64_t kExponentOfOne = 0x3FF0000000000000ull;
 const double kSqrt2 = 1.4142135623730951;
-const double kLn2 = 0.6931471805599453;
+// 17.5 ln 2 and 17.5 ln(2) / 2 - 525, rounded.
+const double kLevelPerOctave = 12.130075659799042;
+const double kLevelOfSqrt2 = -518.9349621701004;
 
 // ApproximateLevel is off by at most kApproximateLevelError, and the plain
 // formula by 35 times its logarithm's error plus 3e-12: under 1e-10 for any
@@ -17,13 +16,6 @@ const double kLn2 = 0.6931471805599453;
 // within 200 000. So outside this window both truncate alike.
 const double kLevelWindow = 1e-6;
 
-}
-
-float FoldToMono(int32_t nLeft, int32_t nRight)
-{
-    // Both values fit a double's 53 bits, so the sum is exact where a 32-bit
-    // integer sum could overflow.
-    return static_cast<float>((static_cast<double>(nLeft) + static_cast<double>(nRight)) * 0.5);
 }
 
 int32_t MagnitudeLevel(double dMagnitude)
@@ -37,31 +29,34 @@ int32_t MagnitudeLevel(double dMagnitude)
 
 double ApproximateLevel(double dSquared)
 {
-    // dSquared = 2^e * x with x in [1/sqrt(2), sqrt(2)], and ln x = 2 atanh(u)
-    // = 2 (u + u^3/3 + u^5/5 + u^7/7 + ...) with u = (x - 1) / (x + 1),
-    // |u| <= 3 - 2 sqrt(2) < 0.17158. The terms left out add up to less than
-    // 2 |u|^9 / (9 (1 - u^2)) < 2.95e-8, times 17.5 under 5.17e-7; the
-    // rounding of these few operations adds under 1e-11.
-    uint64_t nBits;
-    memcpy(&nBits, &dSquared, sizeof nBits);
-    int32_t nExponent = static_cast<int32_t>(nBits >> 52) - 1023;
-    nBits = (nBits & kFractionBits) | kExponentOfOne;
-    double dX;
-    memcpy(&dX, &nBits, sizeof dX);
-    if (dX > kSqrt2) {
-        dX *= 0.5;
-        ++nExponent;
-    }
-    const double dU = (dX - 1.0) / (dX + 1.0);
+    // dSquared = 2^e * x with x in [1, 2). For c = sqrt(2) rounded, whose
+    // logarithm is ln(2) / 2 + 7e-17, the level is
+    //   17.5 (e + 1/2) ln 2 - 525 + 35 atanh(u),  u = (x - c) / (x + c),
+    // with |u| <= (2 - c) / (2 + c) < 0.17158 and 35 atanh(u) = 35 (u + u^3/3
+    // + u^5/5 + u^7/7 + ...). The terms left out add up to less than
+    // 35 |u|^9 / (9 (1 - u^2)) < 5.17e-7; rounding, the constants' included,
+    // adds under 1e-11. x - c is exact, and c instead of a branch on which
+    // half x lies in keeps the branch predictor out of it.
+    uint32_t nHigh;
+    memcpy(&nHigh, reinterpret_cast<const char*>(&dSquared) + 4, sizeof nHigh);
+    const int32_t nExponent = static_cast<int32_t>(nHigh >> 20) - 1023;
+    // 2^-e as a float: one 32-bit word, where a double put together from
+    // two would stall the 32-bit build on its way to the SSE registers.
+    const uint32_t nScaleBits = static_cast<uint32_t>(127 - nExponent) << 23;
+    float fScale;
+    memcpy(&fScale, &nScaleBits, sizeof fScale);
+    const double dX = dSquared * fScale;
+    const double dU = (dX - kSqrt2) / (dX + kSqrt2);
     const double dU2 = dU * dU;
-    const double dLogX = 2.0 * dU * (1.0 + dU2 * (1.0 / 3.0 + dU2 * (1.0 / 5.0 + dU2 * (1.0 / 7.0))));
-    return 17.5 * (nExponent * kLn2 + dLogX) - 525.0;
+    const double dSeries = dU * (35.0 + dU2 * (35.0 / 3.0 + dU2 * (7.0 + dU2 * 5.0)));
+    return (kLevelOfSqrt2 + nExponent * kLevelPerOctave) + dSeries;
 }
 
 int32_t SquaredMagnitudeLevel(double dSquared)
 {
-    // Zero, subnormals, infinity and NaN have no exponent to split off.
-    if (dSquared >= DBL_MIN && dSquared <= DBL_MAX) {
+    // Outside these the scale is no float: magnitudes beyond 2^-63 and
+    // 2^63.5, and zero, infinity and NaN, take the plain formula.
+    if (dSquared >= 0x1p-126 && dSquared < 0x1p127) {
         const double dLevel = ApproximateLevel(dSquared);
         const int32_t nBelow = static_cast<int32_t>(dLevel - kLevelWindow);
         if (nBelow == static_cast<int32_t>(dLevel + kLevelWindow))
@@ -82,12 +77,16 @@ double BandStep(int32_t nSamples, int32_t nBands)
     return (nSamples * 0.25) / nBands;
 }
 
-int32_t BandBin(int32_t nBand, double dStep, int32_t nBins)
+void LevelsOfReportedBins(const float* pSpectrum, int32_t nBins, int32_t nBands, double dStep, int32_t* pLevels)
 {
-    int32_t nBin = static_cast<int32_t>(nBand * dStep);
-    if (nBin == 0)
-        nBin = 1;
-    if (nBin >= nBins)
-        nBin = nBins - 1;
-    return nBin;
+    // Bands report bins in rising order, so a bin several bands share is
+    // computed once; bin 0 is never reported, so it stands for "none yet".
+    int32_t nLevelBin = 0;
+    for (int32_t j = 0; j < nBands; ++j) {
+        const int32_t nBin = BandBin(j, dStep, nBins);
+        if (nBin != nLevelBin) {
+            pLevels[nBin] = BinLevel(pSpectrum[nBin], pSpectrum[nBin + nBins]);
+            nLevelBin = nBin;
+        }
+    }
 }

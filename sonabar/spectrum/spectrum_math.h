@@ -9,16 +9,23 @@
 // mapping would pick bin 1 of a spectrum with fewer than two bins.
 const int32_t kMinSamples = 8;
 
-// The mean of a left and a right sample, exact for every pair of 32-bit values.
-float FoldToMono(int32_t nLeft, int32_t nRight);
+// The mean of a left and a right sample, exact for every pair of 32-bit
+// values. Inline, as it runs between every two host calls.
+inline float FoldToMono(int32_t nLeft, int32_t nRight)
+{
+    // Both values fit a double's 53 bits, so the sum is exact where a 32-bit
+    // integer sum could overflow; and two 32-bit conversions are single
+    // instructions on the 32-bit build, where a 64-bit one is a library call.
+    return static_cast<float>((static_cast<double>(nLeft) + static_cast<double>(nRight)) * 0.5);
+}
 
 // trunc((ln(dMagnitude) * 20 - 300) * 1.75); 0 for a magnitude of 0,
 // infinity or NaN.
 int32_t MagnitudeLevel(double dMagnitude);
 
 // 17.5 * ln(dSquared) - 525, the level of the magnitude sqrt(dSquared)
-// before truncation, within kApproximateLevelError for a normal positive
-// dSquared. No logarithm and no root.
+// before truncation, within kApproximateLevelError for dSquared in
+// [2^-126, 2^127). No logarithm and no root.
 double ApproximateLevel(double dSquared);
 const double kApproximateLevelError = 5.2e-7;
 
@@ -35,7 +42,20 @@ double BandStep(int32_t nSamples, int32_t nBands);
 
 // The bin band nBand reports: trunc(nBand * dStep), never bin 0 (the
 // constant component), and never past the last of nBins computed bins.
-// nBins is at least 2.
-int32_t BandBin(int32_t nBand, double dStep, int32_t nBins);
+// nBins is at least 2. Inline, as it runs once per band next to a host call.
+inline int32_t BandBin(int32_t nBand, double dStep, int32_t nBins)
+{
+    int32_t nBin = static_cast<int32_t>(nBand * dStep);
+    if (nBin == 0)
+        nBin = 1;
+    if (nBin >= nBins)
+        nBin = nBins - 1;
+    return nBin;
+}
+
+// pLevels[k] = BinLevel(pSpectrum[k], pSpectrum[k + nBins]) for each bin k
+// one of nBands bands of dStep bins reports, and no other: a band reports
+// one bin, so the others need no level.
+void LevelsOfReportedBins(const float* pSpectrum, int32_t nBins, int32_t nBands, double dStep, int32_t* pLevels);
 
 #endif

@@ -51,19 +51,11 @@ void WriteSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, 
         return;
     }
     if (nBands > 0) {
-        // Only the bins the bands report get a level. Bands report bins in
-        // rising order, so a bin several bands share is computed once; bin 0
-        // is never reported, so it can stand for "none yet".
+        // The levels first, with no host call among them to hold them up.
         const double dStep = BandStep(nSamples, nBands);
-        int32_t nLevelBin = 0;
-        for (int32_t j = 0; j < nBands; ++j) {
-            const int32_t nBin = BandBin(j, dStep, nBins);
-            if (nBin != nLevelBin) {
-                pLevels[nBin] = BinLevel(pMono[nBin], pMono[nBin + nBins]);
-                nLevelBin = nBin;
-            }
-            pArray->SetElement(j, &pLevels[nBin]);
-        }
+        LevelsOfReportedBins(pMono, nBins, nBands, dStep, pLevels);
+        for (int32_t j = 0; j < nBands; ++j)
+            pArray->SetElement(j, &pLevels[BandBin(j, dStep, nBins)]);
     }
     PlatformHeapFree(pMono);
     PlatformHeapFree(pLevels);

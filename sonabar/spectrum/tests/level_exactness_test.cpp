@@ -84,14 +84,16 @@ private:
 
 TEST(ApproximateLevel, StaysWithinItsBound)
 {
-    // The truncated series errs most where |u| is largest, at the ends of
-    // [1/sqrt(2), sqrt(2)]; the random part covers every exponent.
-    std::vector<double> squares = { DBL_MIN, DBL_MAX, 1.0, 2.0, 0.5, std::sqrt(2.0), std::sqrt(0.5),
-                                    std::nextafter(std::sqrt(2.0), 2.0), std::nextafter(std::sqrt(0.5), 0.0) };
+    // The truncated series errs most where |u| is largest, next to powers of
+    // two; the random part covers every exponent of the range.
+    const double dLowest = 0x1p-126;
+    const double dHighest = std::nextafter(0x1p127, 0.0);
+    std::vector<double> squares = { dLowest, dHighest, 1.0, 2.0, 0.5, std::sqrt(2.0), std::nextafter(2.0, 0.0),
+                                    std::nextafter(1.0, 2.0), std::nextafter(0x1p64, 0.0) };
     std::mt19937_64 random(1);
-    std::uniform_int_distribution<uint64_t> normal(ToBits(DBL_MIN), ToBits(DBL_MAX));
+    std::uniform_int_distribution<uint64_t> inRange(ToBits(dLowest), ToBits(dHighest));
     for (int i = 0; i < 1000000; ++i)
-        squares.push_back(FromBits(normal(random)));
+        squares.push_back(FromBits(inRange(random)));
     double dWorst = 0.0;
     for (double dSquared : squares) {
         const double dError = std::fabs(ApproximateLevel(dSquared) - (17.5 * std::log(dSquared) - 525.0));
@@ -131,8 +133,10 @@ TEST(SquaredMagnitudeLevel, EqualsThePlainFormulaForEveryKindOfDouble)
 {
     Mismatches mismatches;
     const double dInf = INFINITY;
-    for (double dSquared : { 0.0, -0.0, DBL_MIN, std::nextafter(DBL_MIN, 0.0), DBL_TRUE_MIN, DBL_MAX, dInf, -dInf,
-                             double(NAN), -1.0, 1.0, -DBL_MIN })
+    // The ends of the fast path's range and of the doubles.
+    for (double dSquared : { 0x1p-126, std::nextafter(0x1p-126, 0.0), 0x1p127, std::nextafter(0x1p127, 0.0), 0.0, -0.0,
+                             DBL_MIN, std::nextafter(DBL_MIN, 0.0), DBL_TRUE_MIN, DBL_MAX, dInf, -dInf, double(NAN),
+                             -1.0, 1.0, -DBL_MIN })
         mismatches.CheckSquared(dSquared);
     // Random bit patterns: negative, subnormal, infinite and NaN ones too.
     std::mt19937_64 random(3);
