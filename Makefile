@@ -1,7 +1,7 @@
 # Tasks; CMake builds and CTest runs the tests.
 JOBS := $(shell nproc)
 
-.PHONY: demo test fuzz setup native win32 asan
+.PHONY: demo test bench fuzz setup native win32 asan
 
 # The reference host on its built-in signal, or on FILE=path.wav.
 demo: win32
@@ -11,6 +11,12 @@ test: native asan win32
 	ctest --preset native -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset win32 -j $(JOBS)
+
+# Figures, not tests: GetFFTSp against the host-call floor and the
+# straightforward computation, natively and under Wine.
+bench: native win32
+	build/native/bench/spectrum_bench
+	tools/run-win32 build/win32/bin/spectrum_bench.exe
 
 # Every fuzzer for FUZZ_SECONDS on every core; see build/asan/fuzz for what they find.
 FUZZ_SECONDS := 600

@@ -1,0 +1,47 @@
+// The blocks both benchmark programs time, the host array they run on,
+// the check that comes before any timing, and the summary line.
+#ifndef BENCH_BENCH_BLOCK_H
+#define BENCH_BENCH_BLOCK_H
+
+#include "host/host_interfaces.h"
+
+#include <vector>
+
+struct BenchBlock {
+    int32_t nSamples;
+    int32_t nBands;
+};
+
+const BenchBlock kBenchBlocks[] = { { 1024, 16 }, { 4096, 32 }, { 4096, 1024 }, { 16384, 64 } };
+
+// One way of turning a block into band levels: the export, the floor or
+// the straightforward implementation, each with the no-op transform.
+typedef void (*BlockRoutine)(IHostIntArray* pArray, int32_t nSamples, int32_t nBands);
+
+// The host's array: reads come from fixed samples and writes go to a list
+// of their own, so every call of a benchmark sees the same block.
+class BlockArray : public IHostIntArray {
+public:
+    BlockArray(int32_t nSamples, int32_t nBands);
+    const std::vector<int32_t>& Levels() const { return m_levels; }
+
+    void Unused1() override;
+    void Unused2() override;
+    void Unused3() override;
+    void Unused4() override;
+    int32_t* GetElementPtr(int32_t nIndex) override;
+    void SetElement(int32_t nIndex, const int32_t* pValue) override;
+
+private:
+    std::vector<int32_t> m_samples;
+    std::vector<int32_t> m_levels;
+};
+
+// Whether pfnExport and pfnStraightforward write the same band levels for
+// the block; prints the first difference when they do not.
+bool SameLevels(BlockRoutine pfnExport, BlockRoutine pfnStraightforward, const BenchBlock& block);
+
+// Median times of one block, in any one unit, as a line with both ratios.
+void PrintRatios(const BenchBlock& block, double dExport, double dFloor, double dStraightforward);
+
+#endif

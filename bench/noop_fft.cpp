@@ -1,0 +1,24 @@
+#include "noop_fft.h"
+
+#include <string.h>
+
+namespace {
+
+class NoopFFT : public IHostFFT {
+public:
+    void Unused1() override {}
+    void Unused2() override {}
+    void Transform(int32_t, int32_t, float*) override {}
+    void PreTransform(int32_t, float*) override {}
+};
+
+NoopFFT g_transform;
+
+}
+
+IHostFFT* NoopCreateInterface(const void* pIID)
+{
+    if (!pIID || memcmp(pIID, &IID_IHostFFT, sizeof(HostIID)) != 0)
+        return nullptr;
+    return &g_transform;
+}

@@ -1,0 +1,136 @@
+// GetFFTSp in the built Sonabar.dll against the host-call floor and the
+// straightforward computation, under Wine. Each repetition times a batch
+// of calls of every routine, in an order that rotates, and the medians of
+// the repetitions make the ratios.
+#include "bench_block.h"
+#include "host_call_floor.h"
+#include "straightforward.h"
+
+#include "spectrum/get_fft_sp.h"
+
+#include <windows.h>
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kRepetitions = 31;
+const double kBatchSeconds = 0.002;
+
+PFN_GetFFTSp g_pfnGetFFTSp;
+IHostFFT* g_pTransform;
+
+void Export(IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
+{
+    g_pfnGetFFTSp(nullptr, pArray, nSamples, nBands);
+}
+
+void Floor(IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
+{
+    HostCallFloor(g_pTransform, pArray, nSamples, nBands);
+}
+
+void Straightforward(IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
+{
+    StraightforwardSpectrum(g_pTransform, pArray, nSamples, nBands);
+}
+
+double Seconds()
+{
+    static LARGE_INTEGER frequency;
+    if (!frequency.QuadPart)
+        QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return double(now.QuadPart) / double(frequency.QuadPart);
+}
+
+// Nanoseconds per call over nCalls calls.
+double TimeBatch(BlockRoutine pfnRoutine, BlockArray& array, const BenchBlock& block, int nCalls)
+{
+    const double dStart = Seconds();
+    for (int i = 0; i < nCalls; ++i)
+        pfnRoutine(&array, block.nSamples, block.nBands);
+    return (Seconds() - dStart) * 1e9 / nCalls;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The directory this program is in, with its separator.
+std::string ProgramDirectory()
+{
+    char szPath[MAX_PATH];
+    const DWORD cchPath = GetModuleFileNameA(nullptr, szPath, MAX_PATH);
+    std::string path(szPath, cchPath);
+    return path.substr(0, path.find_last_of("\\/") + 1);
+}
+
+// Loads the no-op Tonewerk.dll, then Sonabar.dll, which will find it by
+// name on its first call; false with a message when either is missing.
+bool LoadModules()
+{
+    const std::string directory = ProgramDirectory();
+    const std::string tonewerk = directory + "bench_tonewerk\\Tonewerk.dll";
+    HMODULE hTonewerk = LoadLibraryA(tonewerk.c_str());
+    typedef void*(__cdecl * PFN_CreateInterface)(const void*);
+    PFN_CreateInterface pfnCreate =
+        hTonewerk ? reinterpret_cast<PFN_CreateInterface>(reinterpret_cast<void*>(GetProcAddress(hTonewerk, "CreateInterface"))) : nullptr;
+    g_pTransform = pfnCreate ? static_cast<IHostFFT*>(pfnCreate(&IID_IHostFFT)) : nullptr;
+    if (!g_pTransform) {
+        fprintf(stderr, "no no-op transform from %s\n", tonewerk.c_str());
+        return false;
+    }
+    const std::string sonabar = directory + "Sonabar.dll";
+    HMODULE hSonabar = LoadLibraryA(sonabar.c_str());
+    g_pfnGetFFTSp = hSonabar ? reinterpret_cast<PFN_GetFFTSp>(reinterpret_cast<void*>(GetProcAddress(hSonabar, "GetFFTSp"))) : nullptr;
+    if (!g_pfnGetFFTSp) {
+        fprintf(stderr, "no GetFFTSp in %s\n", sonabar.c_str());
+        return false;
+    }
+    return true;
+}
+
+}
+
+int main()
+{
+    if (!LoadModules())
+        return 1;
+    for (const BenchBlock& block : kBenchBlocks)
+        if (!SameLevels(Export, Straightforward, block))
+            return 1;
+
+    const BlockRoutine routines[] = { Export, Floor, Straightforward };
+    const int kRoutines = 3;
+    printf("Win32 under Wine, ns per call, medians of %d interleaved repetitions:\n", kRepetitions);
+    printf("%6s %7s %12s %12s %16s\n", "samples", "bands", "export", "floor", "straightforward");
+    std::vector<double> medians[kRoutines];
+    for (const BenchBlock& block : kBenchBlocks) {
+        BlockArray array(block.nSamples, block.nBands);
+        // As many calls per batch as the slowest routine makes in kBatchSeconds.
+        const double dSlowest = TimeBatch(Straightforward, array, block, 100);
+        const int nCalls = std::max(1, static_cast<int>(kBatchSeconds * 1e9 / dSlowest));
+        std::vector<double> times[kRoutines];
+        for (int r = 0; r < kRepetitions; ++r)
+            for (int i = 0; i < kRoutines; ++i) {
+                const int nRoutine = (r + i) % kRoutines;
+                times[nRoutine].push_back(TimeBatch(routines[nRoutine], array, block, nCalls));
+            }
+        for (int i = 0; i < kRoutines; ++i)
+            medians[i].push_back(Median(times[i]));
+        printf("%6d %7d %12.0f %12.0f %16.0f\n", block.nSamples, block.nBands, medians[0].back(), medians[1].back(),
+               medians[2].back());
+    }
+    printf("\nWin32 under Wine, ratios of the medians:\n");
+    for (size_t b = 0; b < medians[0].size(); ++b)
+        PrintRatios(kBenchBlocks[b], medians[0][b], medians[1][b], medians[2][b]);
+    return 0;
+}
