@@ -37,7 +37,7 @@ double ApproximateLevel(double dSquared)
     // 35 |u|^9 / (9 (1 - u^2)) < 5.17e-7; rounding, the constants' included,
     // adds under 1e-11. x - c is exact, and c instead of a branch on which
     // half x lies in keeps the branch predictor out of it.
-    uint32_t nHigh;
+    uint32_t nHigh; // the upper word: both builds are x86, little-endian
     memcpy(&nHigh, reinterpret_cast<const char*>(&dSquared) + 4, sizeof nHigh);
     const int32_t nExponent = static_cast<int32_t>(nHigh >> 20) - 1023;
     // 2^-e as a float: one 32-bit word, where a double put together from
