@@ -7,10 +7,10 @@ JOBS := $(shell nproc)
 demo: win32
 	tools/run-win32 build/win32/bin/HostApp.exe --png build/win32/demo.png $(if $(FILE),"$(FILE)")
 
-test: native asan win32
+test: native win32 asan
 	ctest --preset native -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
 	ctest --preset win32 -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 # Figures, not tests: GetFFTSp against the host-call floor and the
 # straightforward computation, natively and under Wine.
