@@ -79,6 +79,13 @@ double BandStep(int32_t nSamples, int32_t nBands)
 
 void LevelsOfReportedBins(const float* pSpectrum, int32_t nBins, int32_t nBands, double dStep, int32_t* pLevels)
 {
+    // With a band for every bin, bands report nearly every bin: levels for
+    // all of them cost less than finding out which.
+    if (nBands >= nBins) {
+        for (int32_t k = 1; k < nBins; ++k)
+            pLevels[k] = BinLevel(pSpectrum[k], pSpectrum[k + nBins]);
+        return;
+    }
     // Bands report bins in rising order, so a bin several bands share is
     // computed once; bin 0 is never reported, so it stands for "none yet".
     int32_t nLevelBin = 0;

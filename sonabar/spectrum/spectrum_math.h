@@ -54,8 +54,8 @@ inline int32_t BandBin(int32_t nBand, double dStep, int32_t nBins)
 }
 
 // pLevels[k] = BinLevel(pSpectrum[k], pSpectrum[k + nBins]) for each bin k
-// one of nBands bands of dStep bins reports, and no other: a band reports
-// one bin, so the others need no level.
+// one of nBands bands of dStep bins reports: a band reports one bin, so
+// with fewer bands than bins the others get no level.
 void LevelsOfReportedBins(const float* pSpectrum, int32_t nBins, int32_t nBands, double dStep, int32_t* pLevels);
 
 #endif
