@@ -5,6 +5,8 @@
 size_t MemorySource::Read(void* pBuffer, size_t cbWanted)
 {
     const size_t cbRead = cbWanted < m_cbLeft ? cbWanted : m_cbLeft;
+    if (cbRead == 0)
+        return 0; // either pointer may be null then, which memcpy does not allow
     memcpy(pBuffer, m_pData, cbRead);
     m_pData += cbRead;
     m_cbLeft -= cbRead;
