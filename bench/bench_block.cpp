@@ -46,8 +46,15 @@ bool SameLevels(BlockRoutine pfnExport, BlockRoutine pfnStraightforward, const B
     return true;
 }
 
-void PrintRatios(const BenchBlock& block, double dExport, double dFloor, double dStraightforward)
+void PrintTableHeading()
 {
-    printf("%6d samples %5d bands   export/floor %.3f   export/straightforward %.3f\n", block.nSamples,
-           block.nBands, dExport / dFloor, dExport / dStraightforward);
+    printf("%7s %6s %9s %9s %16s %13s %23s\n", "samples", "bands", "export", "floor", "straightforward",
+           "export/floor", "export/straightforward");
+}
+
+void PrintTableRow(const BenchBlock& block, double dExport, double dFloor, double dStraightforward, double dToFloor,
+                   double dToStraightforward)
+{
+    printf("%7d %6d %9.0f %9.0f %16.0f %13.3f %23.3f\n", block.nSamples, block.nBands, dExport, dFloor,
+           dStraightforward, dToFloor, dToStraightforward);
 }

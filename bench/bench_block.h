@@ -41,7 +41,10 @@ private:
 // the block; prints the first difference when they do not.
 bool SameLevels(BlockRoutine pfnExport, BlockRoutine pfnStraightforward, const BenchBlock& block);
 
-// Median times of one block, in any one unit, as a line with both ratios.
-void PrintRatios(const BenchBlock& block, double dExport, double dFloor, double dStraightforward);
+// The table both programs print: a heading, then per block the median
+// times in ns and the ratios export/floor and export/straightforward.
+void PrintTableHeading();
+void PrintTableRow(const BenchBlock& block, double dExport, double dFloor, double dStraightforward, double dToFloor,
+                   double dToStraightforward);
 
 #endif

@@ -3,6 +3,7 @@
 // the ratios of the medians printed at the end.
 #include "bench_block.h"
 #include "host_call_floor.h"
+#include "level_sweep.h"
 #include "noop_fft.h"
 #include "straightforward.h"
 
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
     for (const BenchBlock& block : kBenchBlocks)
         if (!SameLevels(Export, Straightforward, block))
             return 1;
+    if (!SweepLevels())
+        return 1;
 
     const struct {
         const char* pszName;
@@ -93,13 +96,18 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    printf("\nnative, medians of interleaved repetitions:\n");
+    // Google Benchmark interleaves repetitions at random, so there are no
+    // pairs to divide: the ratios are those of the medians.
+    printf("\nnative, medians of interleaved repetitions, ratios of the medians:\n");
+    PrintTableHeading();
     for (const BenchBlock& block : kBenchBlocks) {
-        const std::string args = std::to_string(block.nSamples) + "/" + std::to_string(block.nBands);
-        if (reporter.medians.count("export/" + args) && reporter.medians.count("floor/" + args)
-            && reporter.medians.count("straightforward/" + args))
-            PrintRatios(block, reporter.medians["export/" + args], reporter.medians["floor/" + args],
-                        reporter.medians["straightforward/" + args]);
+        // The medians are in microseconds, the table in nanoseconds.
+        const std::string blockArgs = "/" + std::to_string(block.nSamples) + "/" + std::to_string(block.nBands);
+        const double dExport = reporter.medians["export" + blockArgs] * 1e3;
+        const double dFloor = reporter.medians["floor" + blockArgs] * 1e3;
+        const double dStraightforward = reporter.medians["straightforward" + blockArgs] * 1e3;
+        if (dExport > 0 && dFloor > 0 && dStraightforward > 0)
+            PrintTableRow(block, dExport, dFloor, dStraightforward, dExport / dFloor, dExport / dStraightforward);
     }
     return 0;
 }

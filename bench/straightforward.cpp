@@ -12,13 +12,21 @@ int32_t Sample(IHostIntArray* pArray, int32_t nIndex)
     return pValue ? *pValue : 0;
 }
 
-int32_t Level(double dMagnitude)
+int32_t Level(float fX, float fY)
 {
+    const double dX = fX;
+    const double dY = fY;
+    const double dMagnitude = sqrt(dX * dX + dY * dY);
     if (dMagnitude == 0.0 || !isfinite(dMagnitude))
         return 0;
     return static_cast<int32_t>((log(dMagnitude) * 20.0 - 300.0) * 1.75);
 }
 
+}
+
+int32_t StraightforwardLevel(float fX, float fY)
+{
+    return Level(fX, fY);
 }
 
 void StraightforwardSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
@@ -32,11 +40,8 @@ void StraightforwardSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t 
     pHostFFT->Transform(n, 1, pMono);
 
     int32_t* pLevels = static_cast<int32_t*>(PlatformHeapAlloc(m * sizeof(int32_t)));
-    for (int32_t k = 0; k < m; ++k) {
-        const double dX = pMono[k];
-        const double dY = pMono[k + m];
-        pLevels[k] = Level(sqrt(dX * dX + dY * dY));
-    }
+    for (int32_t k = 0; k < m; ++k)
+        pLevels[k] = Level(pMono[k], pMono[k + m]);
     const double dStep = (nSamples * 0.25) / nBands;
     for (int32_t j = 0; j < nBands; ++j) {
         int32_t nBin = static_cast<int32_t>(j * dStep);

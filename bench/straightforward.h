@@ -9,4 +9,7 @@
 // blocks with a spectrum: nSamples of 8 or more, nBands above 0.
 void StraightforwardSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, int32_t nBands);
 
+// The level of one bin the obvious way: log(sqrt(x * x + y * y)) in double.
+int32_t StraightforwardLevel(float fX, float fY);
+
 #endif

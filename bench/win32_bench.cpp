@@ -1,9 +1,11 @@
 // GetFFTSp in the built Sonabar.dll against the host-call floor and the
 // straightforward computation, under Wine. Each repetition times a batch
-// of calls of every routine, in an order that rotates, and the medians of
-// the repetitions make the ratios.
+// of calls of every routine, in an order that rotates; the ratios are the
+// medians of each repetition's own, which a machine busy with other work
+// disturbs less than the ratios of separate medians.
 #include "bench_block.h"
 #include "host_call_floor.h"
+#include "level_sweep.h"
 #include "straightforward.h"
 
 #include "spectrum/get_fft_sp.h"
@@ -18,8 +20,8 @@
 
 namespace {
 
-const int kRepetitions = 31;
-const double kBatchSeconds = 0.002;
+const int kRepetitions = 101;
+const double kBatchSeconds = 0.001;
 
 PFN_GetFFTSp g_pfnGetFFTSp;
 IHostFFT* g_pTransform;
@@ -107,30 +109,33 @@ int main()
     for (const BenchBlock& block : kBenchBlocks)
         if (!SameLevels(Export, Straightforward, block))
             return 1;
+    if (!SweepLevels())
+        return 1;
 
     const BlockRoutine routines[] = { Export, Floor, Straightforward };
     const int kRoutines = 3;
-    printf("Win32 under Wine, ns per call, medians of %d interleaved repetitions:\n", kRepetitions);
-    printf("%6s %7s %12s %12s %16s\n", "samples", "bands", "export", "floor", "straightforward");
-    std::vector<double> medians[kRoutines];
+    printf("\nWin32 under Wine, medians of %d interleaved repetitions:\n", kRepetitions);
+    PrintTableHeading();
     for (const BenchBlock& block : kBenchBlocks) {
         BlockArray array(block.nSamples, block.nBands);
         // As many calls per batch as the slowest routine makes in kBatchSeconds.
         const double dSlowest = TimeBatch(Straightforward, array, block, 100);
         const int nCalls = std::max(1, static_cast<int>(kBatchSeconds * 1e9 / dSlowest));
         std::vector<double> times[kRoutines];
-        for (int r = 0; r < kRepetitions; ++r)
+        std::vector<double> toFloor;
+        std::vector<double> toStraightforward;
+        for (int r = 0; r < kRepetitions; ++r) {
+            double dTimes[kRoutines];
             for (int i = 0; i < kRoutines; ++i) {
                 const int nRoutine = (r + i) % kRoutines;
-                times[nRoutine].push_back(TimeBatch(routines[nRoutine], array, block, nCalls));
+                dTimes[nRoutine] = TimeBatch(routines[nRoutine], array, block, nCalls);
+                times[nRoutine].push_back(dTimes[nRoutine]);
             }
-        for (int i = 0; i < kRoutines; ++i)
-            medians[i].push_back(Median(times[i]));
-        printf("%6d %7d %12.0f %12.0f %16.0f\n", block.nSamples, block.nBands, medians[0].back(), medians[1].back(),
-               medians[2].back());
+            toFloor.push_back(dTimes[0] / dTimes[1]);
+            toStraightforward.push_back(dTimes[0] / dTimes[2]);
+        }
+        PrintTableRow(block, Median(times[0]), Median(times[1]), Median(times[2]), Median(toFloor),
+                      Median(toStraightforward));
     }
-    printf("\nWin32 under Wine, ratios of the medians:\n");
-    for (size_t b = 0; b < medians[0].size(); ++b)
-        PrintRatios(kBenchBlocks[b], medians[0][b], medians[1][b], medians[2][b]);
     return 0;
 }
