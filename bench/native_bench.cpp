@@ -84,8 +84,9 @@ int main(int argc, char** argv)
     std::vector<char*> args = { argv[0] };
     char szRepetitions[] = "--benchmark_repetitions=15";
     char szInterleaving[] = "--benchmark_enable_random_interleaving=true";
+    char szMinTime[] = "--benchmark_min_time=0.1";
     char szAggregates[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.end(), { szRepetitions, szInterleaving, szAggregates });
+    args.insert(args.end(), { szRepetitions, szInterleaving, szMinTime, szAggregates });
     args.insert(args.end(), argv + 1, argv + argc);
     int nArgs = static_cast<int>(args.size());
     benchmark::Initialize(&nArgs, args.data());
