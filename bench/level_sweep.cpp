@@ -2,7 +2,7 @@
 
 #include "straightforward.h"
 
-#include "spectrum/spectrum_math.h"
+#include "spectrum_math.h"
 
 #include <math.h>
 #include <stdio.h>

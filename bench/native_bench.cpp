@@ -7,7 +7,7 @@
 #include "noop_fft.h"
 #include "straightforward.h"
 
-#include "spectrum/get_fft_sp.h"
+#include "get_fft_sp.h"
 
 #include <benchmark/benchmark.h>
 

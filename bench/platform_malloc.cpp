@@ -1,7 +1,7 @@
 // The kernel services for the native benchmark: the C heap, and a loaded
 // "Tonewerk" whose factory gives the no-op transform. Nothing is logged, so
 // the heap costs what a plain allocator costs.
-#include "platform/platform.h"
+#include "platform.h"
 
 #include "noop_fft.h"
 

@@ -1,6 +1,6 @@
 #include "straightforward.h"
 
-#include "platform/platform.h"
+#include "platform.h"
 
 #include <math.h>
 

@@ -8,7 +8,7 @@
 #include "level_sweep.h"
 #include "straightforward.h"
 
-#include "spectrum/get_fft_sp.h"
+#include "get_fft_sp.h"
 
 #include <windows.h>
 

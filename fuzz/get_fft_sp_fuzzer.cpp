@@ -5,12 +5,12 @@
 // The first call's acquisition is kept for good, so a host without the
 // transform is a program of its own: this source is built once with
 // HOST_HAS_TRANSFORM 1 and once with 0.
-#include "spectrum/get_fft_sp.h"
+#include "get_fft_sp.h"
 
 #include "export_case.h"
 #include "export_check.h"
 #include "export_model.h"
-#include "platform/standin/platform_standin.h"
+#include "platform_standin.h"
 #include "recording_fft.h"
 #include "recording_int_array.h"
 

@@ -5,10 +5,10 @@
 #include "export_check.h"
 #include "export_model.h"
 
-#include "platform/standin/platform_standin.h"
+#include "platform_standin.h"
 #include "recording_fft.h"
 #include "recording_int_array.h"
-#include "spectrum/write_spectrum.h"
+#include "process_block.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +174,7 @@ void RunLibrary(const ExportCase& c, bool bTransform, Observed& observed)
         if (c.output != ExportCase::kLeavesBuffer)
             std::copy(c.spectrum.begin(), c.spectrum.end(), pBuffer);
     };
-    WriteSpectrum(bTransform ? &fft : nullptr, &array, c.nSamples, c.nBands);
+    ProcessBlock(bTransform ? &fft : nullptr, &array, c.nSamples, c.nBands);
     observed.log = standin::Log();
     observed.fft.input = fft.input;
     observed.fft.bSameBuffer = fft.bSameBuffer;

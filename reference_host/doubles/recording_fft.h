@@ -3,7 +3,7 @@
 #ifndef REFERENCE_HOST_RECORDING_FFT_H
 #define REFERENCE_HOST_RECORDING_FFT_H
 
-#include "host/host_interfaces.h"
+#include "host_interfaces.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 #ifndef REFERENCE_HOST_RECORDING_INT_ARRAY_H
 #define REFERENCE_HOST_RECORDING_INT_ARRAY_H
 
-#include "host/host_interfaces.h"
+#include "host_interfaces.h"
 
 #include <set>
 #include <string>

@@ -3,7 +3,7 @@
 #ifndef HOST_APP_HOST_INT_ARRAY_H
 #define HOST_APP_HOST_INT_ARRAY_H
 
-#include "host/host_interfaces.h"
+#include "host_interfaces.h"
 
 #include <stddef.h>
 #include <vector>

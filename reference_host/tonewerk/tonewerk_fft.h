@@ -8,7 +8,7 @@
 #ifndef TONEWERK_TONEWERK_FFT_H
 #define TONEWERK_TONEWERK_FFT_H
 
-#include "host/host_interfaces.h"
+#include "host_interfaces.h"
 
 #include <stddef.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "host/factory_call.h"
+#include "factory_call.h"
 
 void* CallFactory(void* pfnFactory, const void* pArgument)
 {

@@ -1,7 +1,7 @@
-#include "host/host_interfaces.h"
+#include "vexa_if.h"
 
-#include "platform/platform.h"
-#include "host/factory_call.h"
+#include "factory_call.h"
+#include "platform.h"
 
 // Shift-JIS: 0x81 0xA1 is the black square. A lone line feed ends each line.
 #define BLACK_SQUARE "\x81\xA1"

@@ -1,6 +1,7 @@
-#include "spectrum/get_fft_sp.h"
+#include "get_fft_sp.h"
 
-#include "spectrum/write_spectrum.h"
+#include "process_block.h"
+#include "vexa_if.h"
 
 // The transform is asked for once, on the first call, and kept whatever
 // came back: a host without it does not change while it runs.
@@ -15,5 +16,5 @@ extern "C" void HOST_STDCALL GetFFTSp(void* pReserved, IHostIntArray* pArray, in
         g_pHostFFT = GetVexaIF("Tonewerk", "CreateInterface", &IID_IHostFFT);
         g_bFirstCall = false;
     }
-    WriteSpectrum(g_pHostFFT, pArray, nSamples, nBands);
+    ProcessBlock(g_pHostFFT, pArray, nSamples, nBands);
 }

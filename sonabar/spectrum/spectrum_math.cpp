@@ -1,4 +1,4 @@
-#include "spectrum/spectrum_math.h"
+#include "spectrum_math.h"
 
 #include <math.h>
 #include <string.h>
@@ -72,16 +72,12 @@ int32_t BinLevel(float fX, float fY)
     return SquaredMagnitudeLevel(dX * dX + dY * dY);
 }
 
-double BandStep(int32_t nSamples, int32_t nBands)
+void LevelsOfReportedBins(const float* pSpectrum, const BandMap& bands, int32_t* pLevels)
 {
-    return (nSamples * 0.25) / nBands;
-}
-
-void LevelsOfReportedBins(const float* pSpectrum, int32_t nBins, int32_t nBands, double dStep, int32_t* pLevels)
-{
+    const int32_t nBins = bands.nBins;
     // With a band for every bin, bands report nearly every bin: levels for
     // all of them cost less than finding out which.
-    if (nBands >= nBins) {
+    if (bands.nBands >= nBins) {
         for (int32_t k = 1; k < nBins; ++k)
             pLevels[k] = BinLevel(pSpectrum[k], pSpectrum[k + nBins]);
         return;
@@ -89,8 +85,8 @@ void LevelsOfReportedBins(const float* pSpectrum, int32_t nBins, int32_t nBands,
     // Bands report bins in rising order, so a bin several bands share is
     // computed once; bin 0 is never reported, so it stands for "none yet".
     int32_t nLevelBin = 0;
-    for (int32_t j = 0; j < nBands; ++j) {
-        const int32_t nBin = BandBin(j, dStep, nBins);
+    for (int32_t j = 0; j < bands.nBands; ++j) {
+        const int32_t nBin = bands.Bin(j);
         if (nBin != nLevelBin) {
             pLevels[nBin] = BinLevel(pSpectrum[nBin], pSpectrum[nBin + nBins]);
             nLevelBin = nBin;

@@ -37,25 +37,36 @@ int32_t SquaredMagnitudeLevel(double dSquared);
 // MagnitudeLevel(sqrt(x * x + y * y)) in double.
 int32_t BinLevel(float fX, float fY);
 
-// Bins per band: (nSamples * 0.25) / nBands, for nBands > 0.
-double BandStep(int32_t nSamples, int32_t nBands);
+// Which bin each of a block's bands reports: band j reports bin
+// trunc(j * step), the step (nSamples * 0.25) / nBands being worked out
+// once; never bin 0 (the constant component), and never past the last of the
+// nSamples / 4 computed bins. The one place the mapping is decided: the
+// levels are computed for the bins it names, and each band is written from
+// the bin it names.
+struct BandMap {
+    // For nSamples of at least kMinSamples and nBands > 0.
+    BandMap(int32_t nSamples, int32_t nBands)
+        : dStep((nSamples * 0.25) / nBands), nBins(nSamples / 4), nBands(nBands) {}
 
-// The bin band nBand reports: trunc(nBand * dStep), never bin 0 (the
-// constant component), and never past the last of nBins computed bins.
-// nBins is at least 2. Inline, as it runs once per band next to a host call.
-inline int32_t BandBin(int32_t nBand, double dStep, int32_t nBins)
-{
-    int32_t nBin = static_cast<int32_t>(nBand * dStep);
-    if (nBin == 0)
-        nBin = 1;
-    if (nBin >= nBins)
-        nBin = nBins - 1;
-    return nBin;
-}
+    // Inline, as it runs once per band next to a host call.
+    int32_t Bin(int32_t nBand) const
+    {
+        int32_t nBin = static_cast<int32_t>(nBand * dStep);
+        if (nBin == 0)
+            nBin = 1;
+        if (nBin >= nBins)
+            nBin = nBins - 1;
+        return nBin;
+    }
 
-// pLevels[k] = BinLevel(pSpectrum[k], pSpectrum[k + nBins]) for each bin k
-// one of nBands bands of dStep bins reports: a band reports one bin, so
-// with fewer bands than bins the others get no level.
-void LevelsOfReportedBins(const float* pSpectrum, int32_t nBins, int32_t nBands, double dStep, int32_t* pLevels);
+    double dStep;
+    int32_t nBins;
+    int32_t nBands;
+};
+
+// pLevels[bands.Bin(j)] = BinLevel(pSpectrum[k], pSpectrum[k + nBins]) with
+// k = bands.Bin(j), for every band j. A band reports one bin, so with fewer
+// bands than bins the others get no level and are left as they are.
+void LevelsOfReportedBins(const float* pSpectrum, const BandMap& bands, int32_t* pLevels);
 
 #endif

@@ -5,7 +5,7 @@
 //   sonabar_abi_*_test SONABAR_DLL TONEWERK_DLL
 #include "c_int_array.h"
 #include "test_arguments.h"
-#include "get_fft_sp_export.h"
+#include "module_loading.h"
 #include "import_hook.h"
 
 #include <gtest/gtest.h>

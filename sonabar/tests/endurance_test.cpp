@@ -4,7 +4,7 @@
 //
 //   sonabar_endurance_test SONABAR_DLL TONEWERK_DLL
 #include "c_int_array.h"
-#include "get_fft_sp_export.h"
+#include "module_loading.h"
 #include "process_memory.h"
 #include "test_arguments.h"
 

@@ -3,7 +3,7 @@
 // as before on the next block.
 //
 //   sonabar_large_count_test SONABAR_DLL TONEWERK_DLL
-#include "get_fft_sp_export.h"
+#include "module_loading.h"
 #include "recording_int_array.h"
 #include "test_arguments.h"
 #include "tone_block.h"

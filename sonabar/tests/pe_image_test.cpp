@@ -4,7 +4,7 @@
 #include "test_arguments.h"
 
 #include "recording_int_array.h"
-#include "get_fft_sp_export.h"
+#include "module_loading.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

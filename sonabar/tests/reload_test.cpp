@@ -4,7 +4,7 @@
 // behind.
 //
 //   sonabar_reload_test SONABAR_DLL TONEWERK_DLL
-#include "get_fft_sp_export.h"
+#include "module_loading.h"
 #include "process_memory.h"
 #include "recording_int_array.h"
 #include "test_arguments.h"

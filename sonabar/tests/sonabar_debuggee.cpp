@@ -8,12 +8,12 @@
 // silent: every call writes 0 to every band and reads nothing.
 // levels: every call reads the block and reports the tone's band above 0.
 // reload: after the calls, Sonabar.dll is freed, loaded again and called again.
-#include "get_fft_sp_export.h"
+#include "module_loading.h"
 #include "recording_int_array.h"
+#include "tone_block.h"
 
 #include <windows.h>
 
-#include <math.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -21,31 +21,15 @@ namespace {
 
 enum ExitCode { kAsExpected = 0, kUnexpected = 1, kCannotRun = 2 };
 
-const int32_t kSamples = 64;
-const int32_t kBands = 4;
 const int kCallsPerLoad = 3;
-// 16 bins over 4 bands: band 1 reports bin 4, where the tone is.
-const int32_t kToneBin = 4;
-const int32_t kToneBand = 1;
-
-// Both channels carry the tone, loud enough for a level well above 0.
-std::vector<int32_t> ToneBlock()
-{
-    const double dPi = 3.14159265358979323846;
-    std::vector<int32_t> samples(kSamples);
-    for (int32_t i = 0; i < kSamples / 2; ++i)
-        samples[2 * i] = samples[2 * i + 1] =
-            static_cast<int32_t>(lround(4.0e6 * sin(2 * dPi * kToneBin * i / (kSamples / 2))));
-    return samples;
-}
 
 bool CallIsSilent(PFN_GetFFTSp pfnGetFFTSp)
 {
     std::vector<std::string> log;
     RecordingIntArray array(ToneBlock(), log);
-    pfnGetFFTSp(nullptr, &array, kSamples, kBands);
+    pfnGetFFTSp(nullptr, &array, kToneSamples, kToneBands);
     std::vector<std::string> expected;
-    for (int32_t j = 0; j < kBands; ++j)
+    for (int32_t j = 0; j < kToneBands; ++j)
         expected.push_back("SetElement " + std::to_string(j) + " = 0");
     return log == expected;
 }
@@ -54,11 +38,11 @@ bool CallReportsTheTone(PFN_GetFFTSp pfnGetFFTSp)
 {
     std::vector<std::string> log;
     RecordingIntArray array(ToneBlock(), log);
-    pfnGetFFTSp(nullptr, &array, kSamples, kBands);
-    if (log.size() != static_cast<size_t>(kSamples + kBands))
+    pfnGetFFTSp(nullptr, &array, kToneSamples, kToneBands);
+    if (log.size() != static_cast<size_t>(kToneSamples + kToneBands))
         return false;
-    for (int32_t j = 0; j < kBands; ++j)
-        if (log[kSamples + j].rfind("SetElement " + std::to_string(j) + " = ", 0) != 0)
+    for (int32_t j = 0; j < kToneBands; ++j)
+        if (log[kToneSamples + j].rfind("SetElement " + std::to_string(j) + " = ", 0) != 0)
             return false;
     return array.Values()[kToneBand] > 0;
 }

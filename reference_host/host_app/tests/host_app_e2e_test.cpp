@@ -1,5 +1,6 @@
 // The host program under Wine, run as a user runs it, on WAV files the
 // tests write: what it prints, the exit status, and the CSV and PNG it makes.
+#include "module_loading.h"
 #include "options.h"
 #include "picture.h"
 #include "picture_layout.h"
@@ -24,13 +25,6 @@ const DWORD kHangMilliseconds = 30000;
 std::wstring Widen(const std::string& text)
 {
     return std::wstring(text.begin(), text.end());
-}
-
-std::string ProgramDirectory()
-{
-    char path[MAX_PATH];
-    std::string directory(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
-    return directory.substr(0, directory.find_last_of("\\/") + 1);
 }
 
 // A directory of this test program's own for the files it writes, reused
@@ -76,9 +70,9 @@ enum class Output { kFile, kPipe };
 // Runs HostApp.exe with args, its standard output to a file or a pipe.
 HostRun RunHost(const std::vector<std::string>& args, Output output = Output::kFile)
 {
-    std::string commandLine = "\"" + ProgramDirectory() + "HostApp.exe\"";
+    std::wstring commandLine = L"\"" + ProgramDirectory() + L"HostApp.exe\"";
     for (const std::string& arg : args)
-        commandLine += " \"" + arg + "\"";
+        commandLine += L" \"" + Widen(arg) + L"\"";
 
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     const std::string outPath = WorkPath("stdout.txt");
@@ -100,9 +94,8 @@ HostRun RunHost(const std::vector<std::string>& args, Output output = Output::kF
     startup.hStdOutput = hOut;
     startup.hStdError = hErr;
     PROCESS_INFORMATION process = {};
-    std::wstring wideCommandLine = Widen(commandLine);
     HostRun run;
-    const BOOL bStarted = CreateProcessW(nullptr, &wideCommandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+    const BOOL bStarted = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                          &startup, &process);
     CloseHandle(hOut);
     CloseHandle(hErr);

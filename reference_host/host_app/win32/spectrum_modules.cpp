@@ -1,18 +1,11 @@
 #include "spectrum_modules.h"
 
+#include "module_loading.h"
 #include "text_encoding.h"
 
 #include <windows.h>
 
 namespace {
-
-std::wstring ProgramDirectory()
-{
-    wchar_t path[MAX_PATH];
-    const DWORD nLength = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring directory(path, nLength);
-    return directory.substr(0, directory.find_last_of(L"\\/") + 1);
-}
 
 HMODULE LoadFromDirectory(const std::wstring& directory, const wchar_t* pszName, std::string& error)
 {
@@ -33,8 +26,7 @@ PFN_GetFFTSp LoadSpectrumModules(std::string& error)
     const HMODULE hSonabar = LoadFromDirectory(directory, L"Sonabar.dll", error);
     if (!hSonabar)
         return nullptr;
-    const PFN_GetFFTSp pfnGetFFTSp = reinterpret_cast<PFN_GetFFTSp>(
-        reinterpret_cast<void*>(GetProcAddress(hSonabar, "GetFFTSp")));
+    const PFN_GetFFTSp pfnGetFFTSp = FindGetFFTSp(hSonabar);
     if (!pfnGetFFTSp)
         error = "Sonabar.dll exports no GetFFTSp";
     return pfnGetFFTSp;

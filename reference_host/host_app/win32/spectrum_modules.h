@@ -4,7 +4,7 @@
 #ifndef HOST_APP_SPECTRUM_MODULES_H
 #define HOST_APP_SPECTRUM_MODULES_H
 
-#include "spectrum/get_fft_sp.h"
+#include "get_fft_sp.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // A factory is called the same way whoever removes its argument.
-#include "host/factory_call.h"
+#include "factory_call.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Acquisition of the transform through fake modules: each failure sends its
 // one line, byte for byte, and skips the later steps.
-#include "host/host_interfaces.h"
+#include "vexa_if.h"
 
-#include "platform/standin/platform_standin.h"
+#include "platform_standin.h"
 
 #include <gtest/gtest.h>
 

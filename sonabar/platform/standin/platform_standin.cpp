@@ -1,6 +1,6 @@
-#include "platform/standin/platform_standin.h"
+#include "platform_standin.h"
 
-#include "platform/platform.h"
+#include "platform.h"
 
 #include <map>
 #include <stdlib.h>

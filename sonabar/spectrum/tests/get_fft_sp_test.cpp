@@ -1,17 +1,23 @@
 // The export as a host sees it: the library loaded as a module, so each
 // test starts from a fresh first-call latch. The module takes its kernel
 // services from the stand-in linked into this program.
-#include "spectrum/get_fft_sp.h"
+#include "get_fft_sp.h"
 
-#include "platform/standin/platform_standin.h"
+#include "platform_standin.h"
 #include "recording_fft.h"
 #include "recording_int_array.h"
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <dlfcn.h>
+#include <elf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +32,55 @@ void* CreateInterface(const void*)
 {
     standin::Log().push_back("CreateInterface");
     return g_pFactoryResult;
+}
+
+// UBSan's function-type check gives every module it instruments
+// descriptions of function types (_ZTIF..., _ZTSF...); built without type
+// information, the library has none of its own.
+bool IsSanitizerTypeDescription(const std::string& name)
+{
+#ifdef SONABAR_SANITIZED
+    return name.rfind("_ZTIF", 0) == 0 || name.rfind("_ZTSF", 0) == 0;
+#else
+    (void)name;
+    return false;
+#endif
+}
+
+// The names a shared object defines in its dynamic symbol table: what any
+// program that loads it can find.
+std::set<std::string> DefinedDynamicSymbols(const char* pszPath)
+{
+    std::ifstream file(pszPath, std::ios::binary);
+    const std::vector<char> image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::set<std::string> names;
+    Elf64_Ehdr header;
+    if (image.size() < sizeof header)
+        return names;
+    memcpy(&header, image.data(), sizeof header);
+    if (memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
+        return names;
+    std::vector<Elf64_Shdr> sections(header.e_shnum);
+    memcpy(sections.data(), image.data() + header.e_shoff, sections.size() * sizeof(Elf64_Shdr));
+    for (const Elf64_Shdr& section : sections) {
+        if (section.sh_type != SHT_DYNSYM)
+            continue;
+        const char* pszNames = image.data() + sections[section.sh_link].sh_offset;
+        for (size_t i = 0; i < section.sh_size / sizeof(Elf64_Sym); ++i) {
+            Elf64_Sym symbol;
+            memcpy(&symbol, image.data() + section.sh_offset + i * sizeof symbol, sizeof symbol);
+            const std::string name = pszNames + symbol.st_name;
+            if (symbol.st_shndx != SHN_UNDEF && ELF64_ST_BIND(symbol.st_info) != STB_LOCAL &&
+                !IsSanitizerTypeDescription(name))
+                names.insert(name);
+        }
+    }
+    return names;
+}
+
+TEST(SonabarModule, DefinesOnlyGetFFTSp)
+{
+    EXPECT_EQ(DefinedDynamicSymbols(SONABAR_MODULE_PATH), std::set<std::string> { "GetFFTSp" });
 }
 
 class LoadedLibrary : public ::testing::Test {
@@ -54,7 +109,7 @@ protected:
     }
 
     // Calls the export nCalls times on a small block and returns how many
-    // of those calls ran the transform.
+    // of those calls ran the transform. Every double writes to the one log.
     int CallRepeatedly(int nCalls)
     {
         int nTransforms = 0;
@@ -73,26 +128,18 @@ protected:
     void* m_hModule = nullptr;
     PFN_GetFFTSp m_pfnGetFFTSp = nullptr;
     Log m_log; // everything the calls did
+    RecordingFFT m_fft { standin::Log() };
 };
-
-TEST_F(LoadedLibrary, ExportsOnlyGetFFTSp)
-{
-    EXPECT_EQ(dlsym(m_hModule, "_Z9GetVexaIFPKcS0_PK7HostIID"), nullptr);
-    EXPECT_EQ(dlsym(m_hModule, "_Z13WriteSpectrumP8IHostFFTP13IHostIntArrayii"), nullptr);
-}
 
 TEST_F(LoadedLibrary, AcquiresOnceAndKeepsTheTransform)
 {
-    std::vector<std::string> fftLog;
-    RecordingFFT fft(fftLog);
-    g_pFactoryResult = &fft;
+    g_pFactoryResult = &m_fft;
     LoadTonewerk(true);
 
-    CallRepeatedly(5);
+    EXPECT_EQ(CallRepeatedly(5), 5);
     EXPECT_EQ(Count("GetModuleHandle Tonewerk"), 1);
     EXPECT_EQ(Count("CreateInterface"), 1);
     EXPECT_EQ(m_log.front(), "GetModuleHandle Tonewerk") << "acquisition comes before anything else";
-    EXPECT_EQ(std::count(fftLog.begin(), fftLog.end(), "Transform 8 1"), 5);
     EXPECT_TRUE(standin::DebugOutput().empty());
 }
 
@@ -103,33 +150,36 @@ struct FailureCase {
     const char* pszMessage;
 };
 
-TEST_F(LoadedLibrary, FailedAcquisitionIsReportedOnceAndNeverRetried)
+void PrintTo(const FailureCase& c, std::ostream* pStream)
 {
-    const FailureCase cases[] = {
-        { "no module", false, false, "\x81\xA1" "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n" },
-        { "no factory", true, false, "\x81\xA1" "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n" },
-        { "null factory", true, true, "\x81\xA1" "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n" },
-    };
-    for (const FailureCase& c : cases) {
-        TearDown();
-        SetUp();
-        m_log.clear();
-        if (c.bModule)
-            LoadTonewerk(c.bFactory);
-        EXPECT_EQ(CallRepeatedly(4), 0) << c.pszWhy;
-        EXPECT_EQ(standin::DebugOutput(), Log { c.pszMessage }) << c.pszWhy;
-        EXPECT_EQ(Count("GetModuleHandle Tonewerk"), 1) << c.pszWhy;
-
-        // Loading Tonewerk later changes nothing: there is no second attempt.
-        std::vector<std::string> fftLog;
-        RecordingFFT fft(fftLog);
-        g_pFactoryResult = &fft;
-        LoadTonewerk(true);
-        EXPECT_EQ(CallRepeatedly(2), 0) << c.pszWhy;
-        EXPECT_EQ(Count("GetModuleHandle Tonewerk"), 1) << c.pszWhy;
-        EXPECT_EQ(Count("SetElement 0 = 0"), 6) << c.pszWhy;
-        EXPECT_EQ(Count("SetElement 1 = 0"), 6) << c.pszWhy;
-    }
+    *pStream << c.pszWhy;
 }
+
+class FailedAcquisition : public LoadedLibrary, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedAcquisition, IsReportedOnceAndNeverRetried)
+{
+    const FailureCase& c = GetParam();
+    if (c.bModule)
+        LoadTonewerk(c.bFactory);
+    EXPECT_EQ(CallRepeatedly(4), 0);
+    EXPECT_EQ(standin::DebugOutput(), Log { c.pszMessage });
+    EXPECT_EQ(Count("GetModuleHandle Tonewerk"), 1);
+
+    // Loading Tonewerk later changes nothing: there is no second attempt.
+    g_pFactoryResult = &m_fft;
+    LoadTonewerk(true);
+    EXPECT_EQ(CallRepeatedly(2), 0);
+    EXPECT_EQ(Count("GetModuleHandle Tonewerk"), 1);
+    EXPECT_EQ(Count("SetElement 0 = 0"), 6);
+    EXPECT_EQ(Count("SetElement 1 = 0"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFailure, FailedAcquisition,
+    ::testing::Values(
+        FailureCase { "NoModule", false, false, "\x81\xA1" "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n" },
+        FailureCase { "NoFactory", true, false, "\x81\xA1" "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n" },
+        FailureCase { "NullFactory", true, true, "\x81\xA1" "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n" }),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.pszWhy); });
 
 }

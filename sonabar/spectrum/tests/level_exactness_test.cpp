@@ -1,10 +1,10 @@
 // The fast level path against the plain formula MagnitudeLevel(sqrt(s)):
 // millions of inputs, random and next to every truncation step, on each
 // build against that build's own logarithm.
-#include "spectrum/spectrum_math.h"
-#include "spectrum/write_spectrum.h"
+#include "spectrum_math.h"
+#include "process_block.h"
 
-#include "platform/standin/platform_standin.h"
+#include "platform_standin.h"
 #include "recording_fft.h"
 #include "recording_int_array.h"
 
@@ -178,12 +178,22 @@ TEST(BinLevel, EqualsThePlainFormulaNextToEveryStepTwoFloatsReach)
     EXPECT_EQ(mismatches.Count(), 0);
 }
 
+// Band j's bin worked out here anew: trunc(j * step) with the step from
+// nSamples * 0.25, bin 0 reported as bin 1, nothing past the last computed
+// bin.
+int32_t PlainBandBin(int32_t nSamples, int32_t nBands, int32_t nBand)
+{
+    const double dStep = nSamples * 0.25 / nBands;
+    const int32_t nBin = static_cast<int32_t>(std::trunc(nBand * dStep));
+    return std::min(std::max(nBin, 1), nSamples / 4 - 1);
+}
+
 struct BlockCase {
     int32_t nSamples;
     int32_t nBands;
 };
 
-TEST(WriteSpectrum, WritesThePlainLevelOfEachBandsBin)
+TEST(ProcessBlock, WritesThePlainLevelOfEachBandsBin)
 {
     // The band table's blocks and the benchmark's: fewer, as many and many
     // more bands than bins, and counts that are not multiples of four.
@@ -199,12 +209,11 @@ TEST(WriteSpectrum, WritesThePlainLevelOfEachBandsBin)
         RecordingFFT fft(standin::Log());
         fft.transform = [&spectrum](int32_t nPoints, float* pData) { std::copy(spectrum.begin(), spectrum.begin() + nPoints, pData); };
         RecordingIntArray array(std::vector<int32_t>(std::max(c.nSamples, c.nBands), 0), standin::Log());
-        WriteSpectrum(&fft, &array, c.nSamples, c.nBands);
+        ProcessBlock(&fft, &array, c.nSamples, c.nBands);
 
         const int32_t nBins = c.nSamples / 4;
-        const double dStep = BandStep(c.nSamples, c.nBands);
         for (int32_t j = 0; j < c.nBands; ++j) {
-            const int32_t nBin = BandBin(j, dStep, nBins);
+            const int32_t nBin = PlainBandBin(c.nSamples, c.nBands, j);
             const double dX = spectrum[nBin];
             const double dY = spectrum[nBin + nBins];
             ASSERT_EQ(array.Values()[j], PlainLevel(dX * dX + dY * dY))

@@ -1,5 +1,5 @@
 // The level and band tables; the same cases hold on every build.
-#include "spectrum/spectrum_math.h"
+#include "spectrum_math.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(BinLevel, CombinesTheTwoComponents)
 {
     const float fInf = std::numeric_limits<float>::infinity();
     const BinCase cases[] = {
-        { 3.0f, 4.0f, MagnitudeLevel(5.0) },
+        { 3.0f, 4.0f, -468 }, // magnitude 5
         { -10.0f, 0.0f, -444 },
         { 0.0f, -100.0f, -363 },
         { 0.0f, 0.0f, 0 },
@@ -105,13 +105,13 @@ struct BandCase {
 std::vector<int32_t> BandBins(int32_t nSamples, int32_t nBands)
 {
     std::vector<int32_t> bins;
-    const double dStep = BandStep(nSamples, nBands);
+    const BandMap bands(nSamples, nBands);
     for (int32_t j = 0; j < nBands; ++j)
-        bins.push_back(BandBin(j, dStep, nSamples / 4));
+        bins.push_back(bands.Bin(j));
     return bins;
 }
 
-TEST(BandBin, PicksOneBinPerBand)
+TEST(BandMap, PicksOneBinPerBand)
 {
     std::vector<int32_t> every8 = { 1 };
     for (int32_t j = 1; j < 32; ++j)
@@ -130,7 +130,7 @@ TEST(BandBin, PicksOneBinPerBand)
         EXPECT_EQ(BandBins(c.nSamples, c.nBands), c.bins) << c.nSamples << " samples, " << c.nBands << " bands";
 }
 
-TEST(BandBin, ManyMoreBandsThanBinsRepeatEachBin)
+TEST(BandMap, ManyMoreBandsThanBinsRepeatEachBin)
 {
     const std::vector<int32_t> bins = BandBins(16, 100);
     ASSERT_EQ(bins.size(), 100u);
@@ -138,7 +138,7 @@ TEST(BandBin, ManyMoreBandsThanBinsRepeatEachBin)
         EXPECT_EQ(bins[j], j < 50 ? 1 : j < 75 ? 2 : 3) << "band " << j;
 }
 
-TEST(BandBin, FollowsExactArithmeticForEveryMultipleOfFour)
+TEST(BandMap, FollowsExactArithmeticForEveryMultipleOfFour)
 {
     // For these counts the band's bin is j * m / nBands, truncated. Where
     // that quotient is whole, the rounded double step may land just below
@@ -147,9 +147,9 @@ TEST(BandBin, FollowsExactArithmeticForEveryMultipleOfFour)
     for (int32_t nSamples = 8; nSamples <= 1024; nSamples += 4)
         for (int32_t nBands = 1; nBands <= 160; ++nBands) {
             const int32_t nBins = nSamples / 4;
-            const double dStep = BandStep(nSamples, nBands);
+            const BandMap bands(nSamples, nBands);
             for (int32_t j = 0; j < nBands; ++j) {
-                const int32_t nBin = BandBin(j, dStep, nBins);
+                const int32_t nBin = bands.Bin(j);
                 const int64_t nProduct = int64_t(j) * nBins;
                 const int32_t nExact = static_cast<int32_t>(nProduct / nBands);
                 const bool bWhole = nProduct % nBands == 0;

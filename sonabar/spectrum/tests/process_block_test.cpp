@@ -1,8 +1,8 @@
 // One block through recording doubles: the calls on the host's objects and
 // the heap, in order, and the levels written.
-#include "spectrum/write_spectrum.h"
+#include "process_block.h"
 
-#include "platform/standin/platform_standin.h"
+#include "platform_standin.h"
 #include "recording_fft.h"
 #include "recording_int_array.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class WriteSpectrumTest : public ::testing::Test {
+class ProcessBlockTest : public ::testing::Test {
 protected:
     void SetUp() override { standin::Reset(); }
     void TearDown() override { EXPECT_EQ(standin::LiveAllocations(), 0) << "a block was not released"; }
@@ -52,11 +52,11 @@ void LeaveMagnitudes(RecordingFFT& fft, std::vector<float> magnitudes)
     };
 }
 
-TEST_F(WriteSpectrumTest, MakesTheHostCallsInOrder)
+TEST_F(ProcessBlockTest, MakesTheHostCallsInOrder)
 {
     RecordingIntArray array(Ramp(16), log);
     LeaveMagnitudes(fft, { 1e9f, 10.0f, 100.0f, 1e7f });
-    WriteSpectrum(&fft, &array, 16, 3);
+    ProcessBlock(&fft, &array, 16, 3);
 
     Log expected = { "HeapAlloc 32" };
     Append(expected, "GetElementPtr ", 0, 16);
@@ -72,17 +72,17 @@ TEST_F(WriteSpectrumTest, MakesTheHostCallsInOrder)
     EXPECT_EQ(std::vector<int32_t>(values.begin(), values.begin() + 4), (std::vector<int32_t> { -444, -444, -363, 4 }));
 }
 
-TEST_F(WriteSpectrumTest, FoldsEachPairIntoTheTransformInput)
+TEST_F(ProcessBlockTest, FoldsEachPairIntoTheTransformInput)
 {
     RecordingIntArray array({ 10, 20, -5, 5, INT_MAX, INT_MAX, INT_MIN, 0, 7, 8, 0, 0, 1, -2, 3, 3 }, log);
-    WriteSpectrum(&fft, &array, 16, 0);
+    ProcessBlock(&fft, &array, 16, 0);
     EXPECT_EQ(fft.input, (std::vector<float> { 15.0f, 0.0f, 2147483648.0f, -1073741824.0f, 7.5f, 0.0f, -0.5f, 3.0f }));
 }
 
-TEST_F(WriteSpectrumTest, OddCountNeverReadsTheLastElement)
+TEST_F(ProcessBlockTest, OddCountNeverReadsTheLastElement)
 {
     RecordingIntArray array(Ramp(17), log);
-    WriteSpectrum(&fft, &array, 17, 2);
+    ProcessBlock(&fft, &array, 17, 2);
     Log reads;
     for (const std::string& entry : log)
         if (entry.rfind("GetElementPtr", 0) == 0)
@@ -93,12 +93,12 @@ TEST_F(WriteSpectrumTest, OddCountNeverReadsTheLastElement)
     EXPECT_EQ(fft.input.size(), 8u);
 }
 
-TEST_F(WriteSpectrumTest, NoBandsStillReadsAndTransforms)
+TEST_F(ProcessBlockTest, NoBandsStillReadsAndTransforms)
 {
     for (int32_t nBands : { 0, -1, INT_MIN }) {
         standin::Reset();
         RecordingIntArray array(Ramp(8), log);
-        WriteSpectrum(&fft, &array, 8, nBands);
+        ProcessBlock(&fft, &array, 8, nBands);
         Log expected = { "HeapAlloc 16" };
         Append(expected, "GetElementPtr ", 0, 8);
         expected.insert(expected.end(), { "PreTransform 4", "Transform 4 1", "HeapAlloc 8", "HeapFree 16", "HeapFree 8" });
@@ -106,15 +106,15 @@ TEST_F(WriteSpectrumTest, NoBandsStillReadsAndTransforms)
     }
 }
 
-TEST_F(WriteSpectrumTest, NullElementAddressReadsAsZero)
+TEST_F(ProcessBlockTest, NullElementAddressReadsAsZero)
 {
     RecordingIntArray array({ 4, 6, 100, 200, 8, 8, 1, 1 }, log);
     array.nullIndices = { 2, 3, 7 };
-    WriteSpectrum(&fft, &array, 8, 1);
+    ProcessBlock(&fft, &array, 8, 1);
     EXPECT_EQ(fft.input, (std::vector<float> { 5.0f, 0.0f, 8.0f, 0.5f }));
 }
 
-TEST_F(WriteSpectrumTest, SilenceReportsZeroInEveryBand)
+TEST_F(ProcessBlockTest, SilenceReportsZeroInEveryBand)
 {
     // Right is the negated left: the fold is all zeros, and the transform
     // leaves zeros as zeros.
@@ -122,7 +122,7 @@ TEST_F(WriteSpectrumTest, SilenceReportsZeroInEveryBand)
     for (int32_t i = 0; i < 64; ++i)
         values.insert(values.end(), { i * 1000 - 7, 7 - i * 1000 });
     RecordingIntArray array(values, log);
-    WriteSpectrum(&fft, &array, 128, 8);
+    ProcessBlock(&fft, &array, 128, 8);
     EXPECT_EQ(fft.input, std::vector<float>(64, 0.0f));
     Log writes(log.end() - 10, log.end() - 2);
     Log expected;
@@ -130,7 +130,7 @@ TEST_F(WriteSpectrumTest, SilenceReportsZeroInEveryBand)
     EXPECT_EQ(writes, expected);
 }
 
-TEST_F(WriteSpectrumTest, CountNotAMultipleOfFourReportsOnlyComputedBins)
+TEST_F(ProcessBlockTest, CountNotAMultipleOfFourReportsOnlyComputedBins)
 {
     // 11 samples: 5 points, bins 0 and 1; every band falls back to bin 1.
     RecordingIntArray array(Ramp(11), log);
@@ -139,18 +139,18 @@ TEST_F(WriteSpectrumTest, CountNotAMultipleOfFourReportsOnlyComputedBins)
         const float spectrum[5] = { 1.0f, 10.0f, 0.0f, 0.0f, 1e7f };
         std::copy(spectrum, spectrum + 5, pData);
     };
-    WriteSpectrum(&fft, &array, 11, 4);
+    ProcessBlock(&fft, &array, 11, 4);
     Log writes(log.end() - 6, log.end() - 2);
     Log expected;
     Append(expected, "SetElement ", 0, 4, " = -444");
     EXPECT_EQ(writes, expected);
 }
 
-TEST_F(WriteSpectrumTest, ManyMoreBandsThanBins)
+TEST_F(ProcessBlockTest, ManyMoreBandsThanBins)
 {
     RecordingIntArray array(Ramp(16), log);
     LeaveMagnitudes(fft, { 1.0f, 10.0f, 100.0f, 1e7f });
-    WriteSpectrum(&fft, &array, 16, 100);
+    ProcessBlock(&fft, &array, 16, 100);
     Log writes(log.end() - 102, log.end() - 2);
     Log expected;
     Append(expected, "SetElement ", 0, 50, " = -444");
@@ -169,7 +169,7 @@ struct SilentCase {
     Log after;
 };
 
-TEST_F(WriteSpectrumTest, WithoutASpectrumEveryBandIsZero)
+TEST_F(ProcessBlockTest, WithoutASpectrumEveryBandIsZero)
 {
     Log readAndTransform = { "HeapAlloc 32" };
     Append(readAndTransform, "GetElementPtr ", 0, 16);
@@ -187,7 +187,7 @@ TEST_F(WriteSpectrumTest, WithoutASpectrumEveryBandIsZero)
         standin::Reset();
         standin::FailAllocation(c.nFailingAllocation);
         RecordingIntArray array(Ramp(16), log);
-        WriteSpectrum(c.bTransform ? &fft : nullptr, &array, c.nSamples, 3);
+        ProcessBlock(c.bTransform ? &fft : nullptr, &array, c.nSamples, 3);
         Log expected = c.before;
         Append(expected, "SetElement ", 0, 3, " = 0");
         expected.insert(expected.end(), c.after.begin(), c.after.end());
@@ -196,12 +196,12 @@ TEST_F(WriteSpectrumTest, WithoutASpectrumEveryBandIsZero)
     }
 }
 
-TEST_F(WriteSpectrumTest, WithoutASpectrumAndNoBandsNothingIsWritten)
+TEST_F(ProcessBlockTest, WithoutASpectrumAndNoBandsNothingIsWritten)
 {
     RecordingIntArray array(Ramp(16), log);
-    WriteSpectrum(nullptr, &array, 16, 0);
-    WriteSpectrum(nullptr, &array, 16, -5);
-    WriteSpectrum(&fft, &array, 4, -5);
+    ProcessBlock(nullptr, &array, 16, 0);
+    ProcessBlock(nullptr, &array, 16, -5);
+    ProcessBlock(&fft, &array, 4, -5);
     EXPECT_EQ(log, Log {});
 }
 

@@ -2,7 +2,7 @@
 #ifndef SONABAR_GET_FFT_SP_H
 #define SONABAR_GET_FFT_SP_H
 
-#include "host/host_interfaces.h"
+#include "host_interfaces.h"
 
 #if defined(_WIN32)
 #define SONABAR_EXPORT
@@ -15,6 +15,7 @@
 extern "C" SONABAR_EXPORT void HOST_STDCALL GetFFTSp(void* pReserved, IHostIntArray* pArray,
                                                      int32_t nSamples, int32_t nBands);
 
+// The export's type, for a host that finds it with GetProcAddress.
 typedef void(HOST_STDCALL* PFN_GetFFTSp)(void* pReserved, IHostIntArray* pArray,
                                          int32_t nSamples, int32_t nBands);
 

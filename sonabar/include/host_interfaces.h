@@ -1,5 +1,5 @@
-// The host's two interfaces, laid out as the host lays them out, and the
-// routine that obtains the transform from the host's audio module.
+// The host's side of the contract: its two interfaces, laid out as the host
+// lays them out, and the identifier of the transform interface.
 #ifndef SONABAR_HOST_INTERFACES_H
 #define SONABAR_HOST_INTERFACES_H
 
@@ -21,8 +21,11 @@ struct HostIID {
     uint8_t Data4[8];
 };
 
-// {9B23F2E4-591E-44BE-9F59-0E5302EC794E}
-extern const HostIID IID_IHostFFT;
+// {9B23F2E4-591E-44BE-9F59-0E5302EC794E}; every module that includes this
+// has one copy of its own.
+inline constexpr HostIID IID_IHostFFT = {
+    0x9B23F2E4, 0x591E, 0x44BE, { 0x9F, 0x59, 0x0E, 0x53, 0x02, 0xEC, 0x79, 0x4E }
+};
 
 // The caller's array of signed 32-bit integers. The first four operations
 // are never called; they hold their places so GetElementPtr is the fifth
@@ -50,10 +53,5 @@ public:
     virtual void Transform(int32_t nPoints, int32_t nMode, float* pData) = 0;
     virtual void PreTransform(int32_t nPoints, float* pData) = 0;
 };
-
-// Finds the loaded module pszModule, calls its factory pszFactory with pIID
-// and returns what the factory returned. Each failure sends one line to the
-// debugger output and yields null.
-IHostFFT* GetVexaIF(const char* pszModule, const char* pszFactory, const HostIID* pIID);
 
 #endif

@@ -1,7 +1,7 @@
-#include "spectrum/write_spectrum.h"
+#include "process_block.h"
 
-#include "platform/platform.h"
-#include "spectrum/spectrum_math.h"
+#include "platform.h"
+#include "spectrum_math.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void WriteSilentBands(IHostIntArray* pArray, int32_t nBands)
 
 }
 
-void WriteSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
+void ProcessBlock(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
 {
     if (!pHostFFT || nSamples < kMinSamples) {
         WriteSilentBands(pArray, nBands);
@@ -52,10 +52,10 @@ void WriteSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, 
     }
     if (nBands > 0) {
         // The levels first, with no host call among them to hold them up.
-        const double dStep = BandStep(nSamples, nBands);
-        LevelsOfReportedBins(pMono, nBins, nBands, dStep, pLevels);
+        const BandMap bands(nSamples, nBands);
+        LevelsOfReportedBins(pMono, bands, pLevels);
         for (int32_t j = 0; j < nBands; ++j)
-            pArray->SetElement(j, &pLevels[BandBin(j, dStep, nBins)]);
+            pArray->SetElement(j, &pLevels[bands.Bin(j)]);
     }
     PlatformHeapFree(pMono);
     PlatformHeapFree(pLevels);

@@ -1,0 +1,12 @@
+// Obtains the transform from the host's audio module.
+#ifndef SONABAR_VEXA_IF_H
+#define SONABAR_VEXA_IF_H
+
+#include "host_interfaces.h"
+
+// Finds the loaded module pszModule, calls its factory pszFactory with pIID
+// and returns what the factory returned. Each failure sends one line to the
+// debugger output and yields null.
+IHostFFT* GetVexaIF(const char* pszModule, const char* pszFactory, const HostIID* pIID);
+
+#endif
