@@ -53,9 +53,14 @@ void ProcessBlock(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, i
     if (nBands > 0) {
         // The levels first, with no host call among them to hold them up.
         const BandMap bands(nSamples, nBands);
-        LevelsOfReportedBins(pMono, bands, pLevels);
-        for (int32_t j = 0; j < nBands; ++j)
-            pArray->SetElement(j, &pLevels[bands.Bin(j)]);
+        LevelsOfBands(pMono, bands, pLevels);
+        if (bands.LevelsInBandOrder()) {
+            for (int32_t j = 0; j < nBands; ++j)
+                pArray->SetElement(j, &pLevels[j]);
+        } else {
+            for (int32_t j = 0; j < nBands; ++j)
+                pArray->SetElement(j, &pLevels[bands.Bin(j)]);
+        }
     }
     PlatformHeapFree(pMono);
     PlatformHeapFree(pLevels);

@@ -1,5 +1,7 @@
 #include "spectrum_math.h"
 
+#include "single_levels.h"
+
 #include <math.h>
 #include <string.h>
 
@@ -72,24 +74,42 @@ int32_t BinLevel(float fX, float fY)
     return SquaredMagnitudeLevel(dX * dX + dY * dY);
 }
 
-void LevelsOfReportedBins(const float* pSpectrum, const BandMap& bands, int32_t* pLevels)
+void BinLevels(const float* pX, const float* pY, int32_t nCount, int32_t* pLevels)
 {
-    const int32_t nBins = bands.nBins;
-    // With a band for every bin, bands report nearly every bin: levels for
-    // all of them cost less than finding out which.
-    if (bands.nBands >= nBins) {
-        for (int32_t k = 1; k < nBins; ++k)
-            pLevels[k] = BinLevel(pSpectrum[k], pSpectrum[k + nBins]);
-        return;
-    }
-    // Bands report bins in rising order, so a bin several bands share is
-    // computed once; bin 0 is never reported, so it stands for "none yet".
-    int32_t nLevelBin = 0;
-    for (int32_t j = 0; j < bands.nBands; ++j) {
-        const int32_t nBin = bands.Bin(j);
-        if (nBin != nLevelBin) {
-            pLevels[nBin] = BinLevel(pSpectrum[nBin], pSpectrum[nBin + nBins]);
-            nLevelBin = nBin;
+    int32_t i = 0;
+    for (; i + 4 <= nCount; i += 4) {
+        __m128i vnLevels;
+        const int nSure = SureSingleLevels(_mm_loadu_ps(pX + i), _mm_loadu_ps(pY + i), &vnLevels);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pLevels + i), vnLevels);
+        if (nSure != 0xF) {
+            for (int nLane = 0; nLane < 4; ++nLane)
+                if (!(nSure & (1 << nLane)))
+                    pLevels[i + nLane] = BinLevel(pX[i + nLane], pY[i + nLane]);
         }
     }
+    for (; i < nCount; ++i)
+        pLevels[i] = BinLevel(pX[i], pY[i]);
+}
+
+void LevelsOfBands(float* pSpectrum, const BandMap& bands, int32_t* pLevels)
+{
+    const int32_t nBins = bands.nBins;
+    float* pX = pSpectrum;
+    float* pY = pSpectrum + nBins;
+    if (!bands.LevelsInBandOrder()) {
+        // More bands than bins: every bin but the constant component.
+        BinLevels(pX + 1, pY + 1, nBins - 1, pLevels + 1);
+        return;
+    }
+    // Band j's bin to position j. No band reports a bin below its own
+    // index (the step is at least 1), so in rising order every part is
+    // read before anything is written over it. A step of exactly 1 leaves
+    // every band but the first where it is.
+    const int32_t nGathered = bands.dStep == 1.0 ? 1 : bands.nBands;
+    for (int32_t j = 0; j < nGathered; ++j) {
+        const int32_t nBin = bands.Bin(j);
+        pX[j] = pX[nBin];
+        pY[j] = pY[nBin];
+    }
+    BinLevels(pX, pY, bands.nBands, pLevels);
 }

@@ -1,5 +1,6 @@
 // The arithmetic of one block, free of host objects, kernel calls and
-// allocation. All of it is IEEE double, so every build gives the same levels.
+// allocation. Every level is the plain formula's in IEEE double, however it
+// is reached, so every build gives the same levels.
 #ifndef SONABAR_SPECTRUM_MATH_H
 #define SONABAR_SPECTRUM_MATH_H
 
@@ -42,7 +43,7 @@ int32_t BinLevel(float fX, float fY);
 // once; never bin 0 (the constant component), and never past the last of the
 // nSamples / 4 computed bins. The one place the mapping is decided: the
 // levels are computed for the bins it names, and each band is written from
-// the bin it names.
+// the level it says is the band's.
 struct BandMap {
     // For nSamples of at least kMinSamples and nBands > 0.
     BandMap(int32_t nSamples, int32_t nBands)
@@ -59,14 +60,26 @@ struct BandMap {
         return nBin;
     }
 
+    // Where LevelsOfBands leaves band j's level: at index j when there are
+    // no more bands than bins, which the level buffer of nBins entries
+    // holds; at index Bin(j), the bin's own, when there are more.
+    bool LevelsInBandOrder() const { return nBands <= nBins; }
+
     double dStep;
     int32_t nBins;
     int32_t nBands;
 };
 
-// pLevels[bands.Bin(j)] = BinLevel(pSpectrum[k], pSpectrum[k + nBins]) with
-// k = bands.Bin(j), for every band j. A band reports one bin, so with fewer
-// bands than bins the others get no level and are left as they are.
-void LevelsOfReportedBins(const float* pSpectrum, const BandMap& bands, int32_t* pLevels);
+// pLevels[i] = BinLevel(pX[i], pY[i]) for i from 0 to nCount - 1: four at
+// a time in single precision, and the scalar path for the bins whose level
+// that cannot be sure of and for the last nCount % 4.
+void BinLevels(const float* pX, const float* pY, int32_t nCount, int32_t* pLevels);
+
+// The level of each band's bin from pSpectrum, the nBins bins in split
+// form, into pLevels, of nBins entries, in the order
+// bands.LevelsInBandOrder() names. In band order the reported bins' two
+// parts are first gathered to the front of the two halves of pSpectrum,
+// which is left rearranged.
+void LevelsOfBands(float* pSpectrum, const BandMap& bands, int32_t* pLevels);
 
 #endif
