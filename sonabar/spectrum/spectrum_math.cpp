@@ -2,6 +2,8 @@
 
 #include "single_levels.h"
 
+#include <emmintrin.h>
+
 #include <math.h>
 #include <string.h>
 
@@ -18,6 +20,21 @@ const double kLevelOfSqrt2 = -518.9349621701004;
 // within 200 000. So outside this window both truncate alike.
 const double kLevelWindow = 1e-6;
 
+}
+
+void MeansOfSums(float* pMono, int32_t nSums)
+{
+    const __m128 vfHalf = _mm_set1_ps(0.5f);
+    int32_t i = 0;
+    for (; i + 4 <= nSums; i += 4) {
+        const __m128i vnSums = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pMono + i));
+        _mm_storeu_ps(pMono + i, _mm_mul_ps(_mm_cvtepi32_ps(vnSums), vfHalf));
+    }
+    for (; i < nSums; ++i) {
+        int32_t nSum;
+        memcpy(&nSum, &pMono[i], sizeof nSum);
+        pMono[i] = static_cast<float>(nSum) * 0.5f;
+    }
 }
 
 int32_t MagnitudeLevel(double dMagnitude)
@@ -74,18 +91,42 @@ int32_t BinLevel(float fX, float fY)
     return SquaredMagnitudeLevel(dX * dX + dY * dY);
 }
 
+namespace {
+
+// The lanes of four bins whose bit in nSure is clear, by the scalar path.
+// Rare, and out of line, so that the loop around keeps its registers.
+__attribute__((noinline)) void RedoUnsure(const float* pX, const float* pY, int nSure, int32_t* pLevels)
+{
+    for (int nLane = 0; nLane < 4; ++nLane)
+        if (!(nSure & (1 << nLane)))
+            pLevels[nLane] = BinLevel(pX[nLane], pY[nLane]);
+}
+
+// Four started levels into pLevels, the scalar path for those not sure.
+// Inline at both its calls, where the loop's registers hold what it needs.
+inline __attribute__((always_inline)) void FinishFour(const SingleLevelStart& start, const float* pX, const float* pY, int32_t* pLevels)
+{
+    __m128i vnLevels;
+    const int nSure = FinishSingleLevels(start, &vnLevels);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pLevels), vnLevels);
+    if (nSure != 0xF)
+        RedoUnsure(pX, pY, nSure, pLevels);
+}
+
+}
+
 void BinLevels(const float* pX, const float* pY, int32_t nCount, int32_t* pLevels)
 {
+    // Each four bins are started before the four before them are finished.
     int32_t i = 0;
-    for (; i + 4 <= nCount; i += 4) {
-        __m128i vnLevels;
-        const int nSure = SureSingleLevels(_mm_loadu_ps(pX + i), _mm_loadu_ps(pY + i), &vnLevels);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pLevels + i), vnLevels);
-        if (nSure != 0xF) {
-            for (int nLane = 0; nLane < 4; ++nLane)
-                if (!(nSure & (1 << nLane)))
-                    pLevels[i + nLane] = BinLevel(pX[i + nLane], pY[i + nLane]);
+    if (nCount >= 4) {
+        SingleLevelStart started = StartSingleLevels(_mm_loadu_ps(pX), _mm_loadu_ps(pY));
+        for (i = 4; i + 4 <= nCount; i += 4) {
+            const SingleLevelStart next = StartSingleLevels(_mm_loadu_ps(pX + i), _mm_loadu_ps(pY + i));
+            FinishFour(started, pX + i - 4, pY + i - 4, pLevels + i - 4);
+            started = next;
         }
+        FinishFour(started, pX + i - 4, pY + i - 4, pLevels + i - 4);
     }
     for (; i < nCount; ++i)
         pLevels[i] = BinLevel(pX[i], pY[i]);

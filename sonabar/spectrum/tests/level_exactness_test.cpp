@@ -1,8 +1,10 @@
-// The fast level path against the plain formula MagnitudeLevel(sqrt(s)):
+// The fast level paths against the plain formula MagnitudeLevel(sqrt(s)):
 // millions of inputs, random and next to every truncation step, on each
-// build against that build's own logarithm.
+// build against that build's own logarithm. Every kernel, the scalar one
+// and the one four bins at a time, gets the same component pairs.
 #include "spectrum_math.h"
 #include "process_block.h"
+#include "single_levels.h"
 
 #include "platform_standin.h"
 #include "recording_fft.h"
@@ -23,6 +25,17 @@ namespace {
 int32_t PlainLevel(double dSquared)
 {
     return MagnitudeLevel(std::sqrt(dSquared));
+}
+
+int32_t PlainBinLevel(float fX, float fY)
+{
+    return PlainLevel(double(fX) * double(fX) + double(fY) * double(fY));
+}
+
+// The exact level before truncation, well within 1e-12 of it.
+double ExactLevel(float fX, float fY)
+{
+    return 17.5 * std::log(double(fX) * double(fX) + double(fY) * double(fY)) - 525.0;
 }
 
 double FromBits(uint64_t nBits)
@@ -46,14 +59,72 @@ float FloatFromBits(uint32_t nBits)
     return f;
 }
 
-// The squared magnitude where the exact level is nLevel: 17.5 ln s - 525 = nLevel.
-double StepSquared(int32_t nLevel)
+// The squared magnitude where the exact level is dLevel: 17.5 ln s - 525 = dLevel.
+double StepSquared(double dLevel)
 {
-    return std::exp((nLevel + 525) / 17.5);
+    return std::exp((dLevel + 525) / 17.5);
 }
 
-// Counts inputs whose level differs from the plain formula's and reports
-// the first few, so a fault shows without millions of lines.
+std::string HexFloat(double d)
+{
+    char sz[40];
+    snprintf(sz, sizeof sz, "%a", d);
+    return sz;
+}
+
+// Component pairs, kept as the two halves a spectrum has them in.
+struct Pairs {
+    std::vector<float> xs;
+    std::vector<float> ys;
+    void Add(float fX, float fY)
+    {
+        xs.push_back(fX);
+        ys.push_back(fY);
+    }
+};
+
+// Two floats whose squared magnitude in double is dSquared within about
+// 2^-46 of it: x just below its root, y making up the rest.
+void AddPairOfSquared(Pairs& pairs, double dSquared)
+{
+    const float fX = std::nextafter(static_cast<float>(std::sqrt(dSquared)), 0.0f);
+    const double dRest = dSquared - double(fX) * double(fX);
+    pairs.Add(fX, dRest > 0 ? static_cast<float>(std::sqrt(dRest)) : 0.0f);
+}
+
+// A way of turning runs of component pairs into levels.
+struct Kernel {
+    const char* pszName;
+    void (*pfnLevels)(const float* pX, const float* pY, int32_t nCount, int32_t* pLevels);
+};
+
+void ScalarLevels(const float* pX, const float* pY, int32_t nCount, int32_t* pLevels)
+{
+    for (int32_t i = 0; i < nCount; ++i)
+        pLevels[i] = BinLevel(pX[i], pY[i]);
+}
+
+const Kernel kKernels[] = { { "scalar", ScalarLevels }, { "four at a time", BinLevels } };
+
+// Runs the kernel over all the pairs at once and expects the plain level for
+// each; reports the first few that differ, so a fault shows without
+// millions of lines.
+void ExpectPlainLevels(const Kernel& kernel, const Pairs& pairs)
+{
+    const int32_t nCount = static_cast<int32_t>(pairs.xs.size());
+    std::vector<int32_t> levels(nCount);
+    kernel.pfnLevels(pairs.xs.data(), pairs.ys.data(), nCount, levels.data());
+    int nMismatches = 0;
+    for (int32_t i = 0; i < nCount; ++i) {
+        const int32_t nPlain = PlainBinLevel(pairs.xs[i], pairs.ys[i]);
+        if (levels[i] != nPlain && ++nMismatches <= 5)
+            ADD_FAILURE() << kernel.pszName << ": bin " << HexFloat(pairs.xs[i]) << ", " << HexFloat(pairs.ys[i])
+                          << ": " << levels[i] << ", plain " << nPlain;
+    }
+    EXPECT_EQ(nMismatches, 0) << kernel.pszName << ", of " << nCount << " pairs";
+}
+
+// Counts squared magnitudes whose level differs from the plain formula's.
 class Mismatches {
 public:
     void CheckSquared(double dSquared)
@@ -63,22 +134,9 @@ public:
         if (nFast != nPlain && ++m_nCount <= 5)
             ADD_FAILURE() << "squared magnitude " << HexFloat(dSquared) << ": " << nFast << ", plain " << nPlain;
     }
-    void CheckBin(float fX, float fY)
-    {
-        const int32_t nFast = BinLevel(fX, fY);
-        const int32_t nPlain = PlainLevel(double(fX) * double(fX) + double(fY) * double(fY));
-        if (nFast != nPlain && ++m_nCount <= 5)
-            ADD_FAILURE() << "bin " << HexFloat(fX) << ", " << HexFloat(fY) << ": " << nFast << ", plain " << nPlain;
-    }
     int Count() const { return m_nCount; }
 
 private:
-    static std::string HexFloat(double d)
-    {
-        char sz[40];
-        snprintf(sz, sizeof sz, "%a", d);
-        return sz;
-    }
     int m_nCount = 0;
 };
 
@@ -145,27 +203,39 @@ TEST(SquaredMagnitudeLevel, EqualsThePlainFormulaForEveryKindOfDouble)
     EXPECT_EQ(mismatches.Count(), 0);
 }
 
-TEST(BinLevel, EqualsThePlainFormulaForRandomComponents)
+// The levels every kernel must get right: both parts at random (negative,
+// subnormal, infinite and NaN ones too) and audio-sized.
+Pairs RandomPairs()
 {
-    Mismatches mismatches;
+    Pairs pairs;
     std::mt19937 random(4);
-    // Any two floats, and audio-sized ones whose levels sit mid-scale.
     for (int i = 0; i < 1000000; ++i)
-        mismatches.CheckBin(FloatFromBits(random()), FloatFromBits(random()));
+        pairs.Add(FloatFromBits(random()), FloatFromBits(random()));
     std::uniform_real_distribution<float> audio(-1e9f, 1e9f);
     for (int i = 0; i < 1000000; ++i)
-        mismatches.CheckBin(audio(random), audio(random));
-    EXPECT_EQ(mismatches.Count(), 0);
+        pairs.Add(audio(random), audio(random));
+    return pairs;
 }
 
-TEST(BinLevel, EqualsThePlainFormulaNextToEveryStepTwoFloatsReach)
+TEST(LevelKernels, EqualThePlainFormulaForRandomComponents)
 {
-    // A real part next to the step's magnitude and a small imaginary part
-    // whose square moves the sum by 2^-24 down to 2^-60 of it: sums far
-    // finer than one float step, on both sides of every step.
-    Mismatches mismatches;
+    const Pairs pairs = RandomPairs();
+    for (const Kernel& kernel : kKernels)
+        ExpectPlainLevels(kernel, pairs);
+}
+
+// Pairs next to every step two floats reach, on both sides: a real part
+// next to the step's magnitude and a small imaginary part whose square
+// moves the sum by 2^-24 down to 2^-60 of it, sums far finer than one float
+// step; and pairs whose level lies at chosen distances from the step, from
+// 1e-9 to 1e-4, across both windows and past them.
+Pairs StepPairs()
+{
+    Pairs pairs;
     const int32_t nLowest = BinLevel(FLT_TRUE_MIN, 0.0f);
     const int32_t nHighest = BinLevel(FLT_MAX, FLT_MAX);
+    std::mt19937 random(6);
+    std::uniform_real_distribution<double> anyDistance(-1e-4, 1e-4);
     for (int32_t nLevel = nLowest; nLevel <= nHighest; ++nLevel) {
         const float fNearest = static_cast<float>(std::sqrt(StepSquared(nLevel)));
         float fX = fNearest;
@@ -173,9 +243,113 @@ TEST(BinLevel, EqualsThePlainFormulaNextToEveryStepTwoFloatsReach)
             fX = std::nextafter(fX, 0.0f);
         for (int i = 0; i < 7; ++i, fX = std::nextafter(fX, INFINITY))
             for (int nShift = 12; nShift <= 30; ++nShift)
-                mismatches.CheckBin(fX, std::ldexp(fX, -nShift));
+                pairs.Add(fX, std::ldexp(fX, -nShift));
+        for (double dDistance : { 1e-9, 1e-7, 1e-6, 3e-6, 1e-5, 2e-5, 2.8e-5, 3.2e-5, 5e-5, 1e-4 })
+            for (double dSide : { -1.0, 1.0 })
+                AddPairOfSquared(pairs, StepSquared(nLevel + dSide * dDistance));
+        for (int i = 0; i < 8; ++i)
+            AddPairOfSquared(pairs, StepSquared(nLevel + anyDistance(random)));
     }
-    EXPECT_EQ(mismatches.Count(), 0);
+    return pairs;
+}
+
+TEST(LevelKernels, EqualThePlainFormulaNextToEveryStepTwoFloatsReach)
+{
+    const Pairs pairs = StepPairs();
+    for (const Kernel& kernel : kKernels)
+        ExpectPlainLevels(kernel, pairs);
+}
+
+// The four-at-a-time series errs most, by up to 2.25e-5, where the
+// significand of the squared magnitude is next to 1 or 2. Pairs next to
+// every step whose magnitude lies there, from a hair to just past the
+// window away: a window smaller than that error gives the wrong level for
+// some of them.
+TEST(LevelKernels, EqualThePlainFormulaWhereTheSeriesErrsMost)
+{
+    Pairs pairs;
+    for (int nExponent = -100; nExponent < 128; ++nExponent) {
+        const double dPower = std::ldexp(1.0, nExponent);
+        const double dLevelOfPower = 17.5 * std::log(dPower) - 525.0;
+        // Steps within 0.1 of a level above the power and below the next.
+        for (int32_t nLevel : { static_cast<int32_t>(std::ceil(dLevelOfPower)),
+                                static_cast<int32_t>(std::floor(dLevelOfPower + 17.5 * std::log(2.0))) }) {
+            const double dSquared = StepSquared(nLevel);
+            if (std::fabs(std::log2(dSquared) - std::round(std::log2(dSquared))) > 0.1 / 12.13)
+                continue;
+            for (double dDistance = 1e-7; dDistance < kSingleLevelWindow * 1.2; dDistance += 2e-7)
+                for (double dSide : { -1.0, 1.0 })
+                    AddPairOfSquared(pairs, StepSquared(nLevel + dSide * dDistance));
+        }
+    }
+    ASSERT_GT(pairs.xs.size(), 10000u);
+    for (const Kernel& kernel : kKernels)
+        ExpectPlainLevels(kernel, pairs);
+}
+
+TEST(SingleLevels, StayWithinTheirBound)
+{
+    // Random parts, and squares next to powers of two, where the series errs
+    // most, in every binade of the range.
+    Pairs pairs;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> significand(1.0f, 2.0f);
+    std::uniform_int_distribution<int> exponent(-49, 62);
+    for (int i = 0; i < 400000; ++i)
+        pairs.Add(std::ldexp(significand(random), exponent(random)), std::ldexp(significand(random), exponent(random)));
+    for (int nExponent = -100; nExponent < 126; ++nExponent)
+        for (double dOffset : { 1e-7, 1e-5, 1e-3 })
+            for (int i = 0; i < 8; ++i) {
+                AddPairOfSquared(pairs, std::ldexp(1.0 + i * dOffset, nExponent));
+                AddPairOfSquared(pairs, std::ldexp(2.0 - (i + 1) * dOffset, nExponent));
+            }
+
+    double dWorst = 0.0;
+    for (size_t i = 0; i + 4 <= pairs.xs.size(); i += 4) {
+        const SingleLevelStart start = StartSingleLevels(_mm_loadu_ps(&pairs.xs[i]), _mm_loadu_ps(&pairs.ys[i]));
+        const SingleLevelSeries series = SeriesOfSingleLevels(start.vfU);
+        int32_t whole[4];
+        float offsets[4], firsts[4], rests[4], inRange[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(whole), start.vnWhole);
+        _mm_storeu_ps(offsets, start.vfOffset);
+        _mm_storeu_ps(firsts, series.vfFirst);
+        _mm_storeu_ps(rests, series.vfRest);
+        _mm_storeu_ps(inRange, start.vbInRange);
+        for (int nLane = 0; nLane < 4; ++nLane) {
+            ASSERT_NE(inRange[nLane], 0.0f) << HexFloat(pairs.xs[i + nLane]) << ", " << HexFloat(pairs.ys[i + nLane]);
+            const double dApproximate = whole[nLane] + (double(firsts[nLane]) + offsets[nLane] + rests[nLane]);
+            dWorst = std::max(dWorst, std::fabs(dApproximate - ExactLevel(pairs.xs[i + nLane], pairs.ys[i + nLane])));
+        }
+    }
+    EXPECT_LE(dWorst, kSingleLevelError);
+}
+
+TEST(BinLevels, TakesTheScalarPathWhereverALaneIsNotSure)
+{
+    // Runs of every length up to 13 with one bin at every place whose level
+    // four at a time cannot be sure of: outside its range, or on a step.
+    const float fInf = INFINITY;
+    const float fOnStep = static_cast<float>(std::sqrt(StepSquared(-525.0))); // magnitude 1
+    const Pairs odd = [&] {
+        Pairs p;
+        for (float f : { 0.0f, -0.0f, fInf, NAN, FLT_TRUE_MIN, 0x1p-51f, 0x1p64f, FLT_MAX, fOnStep })
+            p.Add(f, 0.0f);
+        return p;
+    }();
+    std::mt19937 random(8);
+    std::uniform_real_distribution<float> audio(-1e9f, 1e9f);
+    for (size_t nOdd = 0; nOdd < odd.xs.size(); ++nOdd)
+        for (int32_t nCount = 1; nCount <= 13; ++nCount)
+            for (int32_t nAt = 0; nAt < nCount; ++nAt) {
+                Pairs pairs;
+                for (int32_t i = 0; i < nCount; ++i) {
+                    if (i == nAt)
+                        pairs.Add(odd.xs[nOdd], odd.ys[nOdd]);
+                    else
+                        pairs.Add(audio(random), audio(random));
+                }
+                ExpectPlainLevels(kKernels[1], pairs);
+            }
 }
 
 // Band j's bin worked out here anew: trunc(j * step) with the step from
@@ -196,9 +370,14 @@ struct BlockCase {
 TEST(ProcessBlock, WritesThePlainLevelOfEachBandsBin)
 {
     // The band table's blocks and the benchmark's: fewer, as many and many
-    // more bands than bins, and counts that are not multiples of four.
+    // more bands than bins, and counts that are not multiples of four. Up
+    // to as many bands as bins the levels are in band order, the bins
+    // gathered first (steps above 1, of exactly 1, and just over 1); with
+    // more bands they are in bin order.
     const BlockCase cases[] = { { 1024, 32 }, { 32, 16 }, { 4096, 1 }, { 8, 2 }, { 11, 4 }, { 15, 8 },
-                                { 16, 100 }, { 1024, 16 }, { 4096, 32 }, { 4096, 1024 }, { 16384, 64 } };
+                                { 16, 100 }, { 1024, 16 }, { 4096, 32 }, { 4096, 1024 }, { 16384, 64 },
+                                { 16384, 4096 }, { 4096, 1000 }, { 4096, 1023 }, { 4099, 1024 }, { 4100, 1025 },
+                                { 4096, 1025 }, { 4096, 4095 }, { 44, 10 }, { 40, 10 }, { 40, 9 } };
     std::mt19937 random(5);
     std::uniform_real_distribution<float> component(-1e8f, 1e8f);
     for (const BlockCase& c : cases) {
