@@ -84,10 +84,12 @@ struct Pairs {
 };
 
 // Two floats whose squared magnitude in double is dSquared within about
-// 2^-46 of it: x just below its root, y making up the rest.
-void AddPairOfSquared(Pairs& pairs, double dSquared)
+// 2^-40 of it: x nBelow floats below its root, y making up the rest.
+void AddPairOfSquared(Pairs& pairs, double dSquared, int nBelow = 1)
 {
-    const float fX = std::nextafter(static_cast<float>(std::sqrt(dSquared)), 0.0f);
+    float fX = static_cast<float>(std::sqrt(dSquared));
+    for (int i = 0; i < nBelow; ++i)
+        fX = std::nextafter(fX, 0.0f);
     const double dRest = dSquared - double(fX) * double(fX);
     pairs.Add(fX, dRest > 0 ? static_cast<float>(std::sqrt(dRest)) : 0.0f);
 }
@@ -261,10 +263,11 @@ TEST(LevelKernels, EqualThePlainFormulaNextToEveryStepTwoFloatsReach)
 }
 
 // The four-at-a-time series errs most, by up to 2.25e-5, where the
-// significand of the squared magnitude is next to 1 or 2. Pairs next to
-// every step whose magnitude lies there, from a hair to just past the
-// window away: a window smaller than that error gives the wrong level for
-// some of them.
+// significand of the squared magnitude is next to 1 or 2, and its rounding
+// adds up to 3.7e-6. Pairs next to every step whose magnitude lies there,
+// from a hair to just past the window away, each distance made of 16
+// different pairs, so that their roundings differ: a window much smaller
+// than the bound gives the wrong level for some of them.
 TEST(LevelKernels, EqualThePlainFormulaWhereTheSeriesErrsMost)
 {
     Pairs pairs;
@@ -279,10 +282,11 @@ TEST(LevelKernels, EqualThePlainFormulaWhereTheSeriesErrsMost)
                 continue;
             for (double dDistance = 1e-7; dDistance < kSingleLevelWindow * 1.2; dDistance += 2e-7)
                 for (double dSide : { -1.0, 1.0 })
-                    AddPairOfSquared(pairs, StepSquared(nLevel + dSide * dDistance));
+                    for (int nBelow = 1; nBelow <= 16; ++nBelow)
+                        AddPairOfSquared(pairs, StepSquared(nLevel + dSide * dDistance), nBelow);
         }
     }
-    ASSERT_GT(pairs.xs.size(), 10000u);
+    ASSERT_GT(pairs.xs.size(), 100000u);
     for (const Kernel& kernel : kKernels)
         ExpectPlainLevels(kernel, pairs);
 }
