@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -36,6 +37,32 @@ TEST(FoldToMono, IsTheExactMeanRoundedToSingle)
     };
     for (const FoldCase& c : cases)
         EXPECT_EQ(FoldToMono(c.nLeft, c.nRight), c.fMono) << c.nLeft << " + " << c.nRight;
+}
+
+TEST(MeansOfSums, GiveWhatFoldToMonoGivesForEachPair)
+{
+    // Runs of every length to 11, so that both the four-at-a-time part and
+    // the rest are used, of pairs whose sums fit 32 bits: rounding to even
+    // above 2^24, the ends of the range, negative halves.
+    const struct {
+        int32_t nLeft;
+        int32_t nRight;
+    } pairs[] = { { 16777217, 0 }, { 16777219, 0 }, { 33554435, 2 }, { INT_MAX, 0 }, { INT_MIN, 0 },
+                  { INT_MAX, INT_MIN }, { -1, 0 }, { -3, -4 }, { 1073741824, 1073741823 },
+                  { -1073741824, -1073741824 }, { 123456789, -987654321 } };
+    const int32_t nPairs = static_cast<int32_t>(sizeof pairs / sizeof pairs[0]);
+    for (int32_t nSums = 0; nSums <= nPairs; ++nSums) {
+        std::vector<float> mono(nPairs + 1, -1.0f);
+        for (int32_t i = 0; i < nSums; ++i) {
+            const int32_t nSum = pairs[i].nLeft + pairs[i].nRight;
+            memcpy(&mono[i], &nSum, sizeof nSum);
+        }
+        MeansOfSums(mono.data(), nSums);
+        for (int32_t i = 0; i < nSums; ++i)
+            EXPECT_EQ(mono[i], FoldToMono(pairs[i].nLeft, pairs[i].nRight)) << nSums << " sums, sum " << i;
+        for (int32_t i = nSums; i <= nPairs; ++i)
+            EXPECT_EQ(mono[i], -1.0f) << nSums << " sums: entry " << i << " changed";
+    }
 }
 
 struct LevelCase {
@@ -136,6 +163,21 @@ TEST(BandMap, ManyMoreBandsThanBinsRepeatEachBin)
     ASSERT_EQ(bins.size(), 100u);
     for (int32_t j = 0; j < 100; ++j)
         EXPECT_EQ(bins[j], j < 50 ? 1 : j < 75 ? 2 : 3) << "band " << j;
+}
+
+TEST(BandMap, UpToAsManyBandsAsBinsNoBandReportsABinBelowItsIndex)
+{
+    // What lets the reported bins be gathered to the front in place.
+    for (int32_t nSamples = 8; nSamples <= 1100; ++nSamples) {
+        const int32_t nBins = nSamples / 4;
+        for (int32_t nBands = 1; nBands <= nBins; ++nBands) {
+            const BandMap bands(nSamples, nBands);
+            ASSERT_TRUE(bands.LevelsInBandOrder());
+            for (int32_t j = 0; j < nBands; ++j)
+                ASSERT_GE(bands.Bin(j), j) << nSamples << " samples, " << nBands << " bands";
+        }
+        EXPECT_FALSE(BandMap(nSamples, nBins + 1).LevelsInBandOrder()) << nSamples << " samples";
+    }
 }
 
 TEST(BandMap, FollowsExactArithmeticForEveryMultipleOfFour)
