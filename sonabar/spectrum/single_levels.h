@@ -41,6 +41,11 @@
 // which adds up to 2.6286e-5.
 constexpr double kSingleLevelError = 2.63e-5;
 
+// c, kLo and kC rounded to single.
+constexpr float kSingleSqrt2 = 0x1.6a09e6p0f;
+constexpr float kSingleOctaveRest = 0x1.4ca370p-8f;
+constexpr float kSingleLevelOffset = 0x1.e2e84ep2f;
+
 // A lane is sure where no whole number lies within kSingleLevelWindow of
 // 35 u + fOffset + fRest, which lies in [1.48, 15.78]: that is where
 // (35 u + (fOffset -+ the window)) + fRest truncate alike, each of the
@@ -73,7 +78,7 @@ inline SingleLevelStart StartSingleLevels(__m128 vfX, __m128 vfY)
     const __m128i vnBiased = _mm_srli_epi32(vnBits, 23);
     const __m128 vfSignificand = _mm_castsi128_ps(
         _mm_or_si128(_mm_and_si128(vnBits, _mm_set1_epi32(0x007FFFFF)), _mm_set1_epi32(0x3F800000)));
-    const __m128 vfC = _mm_set1_ps(0x1.6a09e6p0f);
+    const __m128 vfC = _mm_set1_ps(kSingleSqrt2);
     start.vfU = _mm_div_ps(_mm_sub_ps(vfSignificand, vfC), _mm_add_ps(vfSignificand, vfC));
 
     // The biased exponent is below 512, so its 16-bit product with 97 is
@@ -82,8 +87,8 @@ inline SingleLevelStart StartSingleLevels(__m128 vfX, __m128 vfY)
     start.vnWhole = _mm_srai_epi32(vnEighths, 3);
     const __m128 vfEighths =
         _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(vnEighths, _mm_set1_epi32(7))), _mm_set1_ps(0.125f));
-    const __m128 vfOctaves = _mm_mul_ps(_mm_cvtepi32_ps(vnBiased), _mm_set1_ps(0x1.4ca370p-8f)); // b kLo
-    start.vfOffset = _mm_add_ps(_mm_set1_ps(0x1.e2e84ep2f), _mm_add_ps(vfEighths, vfOctaves)); // kC + ...
+    const __m128 vfOctaves = _mm_mul_ps(_mm_cvtepi32_ps(vnBiased), _mm_set1_ps(kSingleOctaveRest));
+    start.vfOffset = _mm_add_ps(_mm_set1_ps(kSingleLevelOffset), _mm_add_ps(vfEighths, vfOctaves));
     return start;
 }
 

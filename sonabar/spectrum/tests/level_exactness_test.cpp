@@ -291,6 +291,16 @@ TEST(LevelKernels, EqualThePlainFormulaWhereTheSeriesErrsMost)
         ExpectPlainLevels(kernel, pairs);
 }
 
+TEST(SingleLevels, ConstantsAreTheirDefinitionsRoundedToSingle)
+{
+    // Worked out anew in long double, far finer than a single's ulp.
+    const long double ldLn2 = std::log(2.0L);
+    const long double ldC = static_cast<float>(std::sqrt(2.0L));
+    EXPECT_EQ(kSingleSqrt2, static_cast<float>(std::sqrt(2.0L)));
+    EXPECT_EQ(kSingleOctaveRest, static_cast<float>(17.5L * ldLn2 - 12.125L));
+    EXPECT_EQ(kSingleLevelOffset, static_cast<float>(2067.0L - 127.0L * 17.5L * ldLn2 + 17.5L * std::log(ldC) - 525.0L));
+}
+
 TEST(SingleLevels, StayWithinTheirBound)
 {
     // Random parts, and squares next to powers of two, where the series errs
@@ -381,7 +391,8 @@ TEST(ProcessBlock, WritesThePlainLevelOfEachBandsBin)
     const BlockCase cases[] = { { 1024, 32 }, { 32, 16 }, { 4096, 1 }, { 8, 2 }, { 11, 4 }, { 15, 8 },
                                 { 16, 100 }, { 1024, 16 }, { 4096, 32 }, { 4096, 1024 }, { 16384, 64 },
                                 { 16384, 4096 }, { 4096, 1000 }, { 4096, 1023 }, { 4099, 1024 }, { 4100, 1025 },
-                                { 4096, 1025 }, { 4096, 4095 }, { 44, 10 }, { 40, 10 }, { 40, 9 } };
+                                { 4096, 1020 }, { 4096, 1025 }, { 4096, 4095 }, { 44, 10 }, { 40, 10 },
+                                { 40, 9 } };
     std::mt19937 random(5);
     std::uniform_real_distribution<float> component(-1e8f, 1e8f);
     for (const BlockCase& c : cases) {
