@@ -19,16 +19,41 @@ float FloatFromBits(uint32_t nBits)
     return f;
 }
 
-bool Agrees(float fX, float fY)
-{
-    const int32_t nLibrary = BinLevel(fX, fY);
-    const int32_t nStraightforward = StraightforwardLevel(fX, fY);
-    if (nLibrary == nStraightforward)
+// Pairs gathered into runs, as the export has its reported bins, and the
+// library's levels of each run against the straightforward ones.
+class RunSweep {
+public:
+    bool Add(float fX, float fY)
+    {
+        m_xs[m_nCount] = fX;
+        m_ys[m_nCount] = fY;
+        ++m_nChecked;
+        return ++m_nCount < kRun || Check();
+    }
+    bool Check()
+    {
+        BinLevels(m_xs, m_ys, m_nCount, m_levels);
+        for (int32_t i = 0; i < m_nCount; ++i) {
+            const int32_t nStraightforward = StraightforwardLevel(m_xs[i], m_ys[i]);
+            if (m_levels[i] != nStraightforward) {
+                fprintf(stderr, "MISMATCH: level of (%a, %a) is %d from the library, %d straightforward\n", m_xs[i],
+                        m_ys[i], m_levels[i], nStraightforward);
+                return false;
+            }
+        }
+        m_nCount = 0;
         return true;
-    fprintf(stderr, "MISMATCH: level of (%a, %a) is %d from the library, %d straightforward\n", fX, fY, nLibrary,
-            nStraightforward);
-    return false;
-}
+    }
+    long Checked() const { return m_nChecked; }
+
+private:
+    static const int32_t kRun = 1023; // a run of every length modulo 4 at the end
+    float m_xs[kRun];
+    float m_ys[kRun];
+    int32_t m_levels[kRun];
+    int32_t m_nCount = 0;
+    long m_nChecked = 0;
+};
 
 }
 
@@ -36,11 +61,11 @@ bool SweepLevels()
 {
     // Every kStride-th float up to infinity as one part, each with a partner
     // of its own size and scrambled digits, so both parts count.
-    long nChecked = 0;
+    RunSweep sweep;
     const uint32_t nInfinity = 0x7F800000u;
-    for (uint32_t nBits = 0; nBits <= nInfinity; nBits += kStride, ++nChecked) {
+    for (uint32_t nBits = 0; nBits <= nInfinity; nBits += kStride) {
         const uint32_t nPartner = (nBits & 0x7F800000u) | ((nBits * 2654435761u) >> 9);
-        if (!Agrees(FloatFromBits(nBits), FloatFromBits(nPartner)))
+        if (!sweep.Add(FloatFromBits(nBits), FloatFromBits(nPartner)))
             return false;
     }
     // Next to every step two floats can reach: a real part within 16 floats
@@ -50,10 +75,12 @@ bool SweepLevels()
         for (int i = 0; i < 16; ++i)
             fX = nextafterf(fX, 0.0f);
         for (int i = 0; i <= 32; ++i, fX = nextafterf(fX, INFINITY))
-            for (int nShift = 12; nShift <= 40; ++nShift, ++nChecked)
-                if (!Agrees(fX, ldexpf(fX, -nShift)))
+            for (int nShift = 12; nShift <= 40; ++nShift)
+                if (!sweep.Add(fX, ldexpf(fX, -nShift)))
                     return false;
     }
-    printf("levels of %ld component pairs agree with the straightforward ones\n", nChecked);
+    if (!sweep.Check())
+        return false;
+    printf("levels of %ld component pairs agree with the straightforward ones\n", sweep.Checked());
     return true;
 }

@@ -1,10 +1,11 @@
 // A longer check of the library's level than its tests make: the level of
-// hundreds of millions of component pairs against the straightforward one.
+// tens of millions of component pairs against the straightforward one.
 #ifndef BENCH_LEVEL_SWEEP_H
 #define BENCH_LEVEL_SWEEP_H
 
-// Whether BinLevel agrees with StraightforwardLevel everywhere swept;
-// prints what was swept, or the first difference.
+// Whether the library's levels of runs of bins (BinLevels) agree with
+// StraightforwardLevel everywhere swept; prints what was swept, or the
+// first difference.
 bool SweepLevels();
 
 #endif
