@@ -26,7 +26,8 @@
 // The error, term by term:
 //   s' against s: the squares and their sum rounded by 2^-24 of each, an
 //     underflow of y^2 by at most 2^-149, which is 2^-49 of any s' >=
-//     2^-100, and s within 2^-53 of x^2 + y^2: 17.5 (2^-23 + 2^-48 + 2^-53) 2.087e-6
+//     2^-100, s within 2^-53 of x^2 + y^2, and the logarithm's second
+//     order: 17.5 (2^-23 + 2^-45) ........................................ 2.087e-6
 //   u: m - c is exact, m + c in [2.41, 3.42) rounded by 2^-23, the
 //     quotient by 2^-24 of u: 1.090e-7 of u, times
 //     d(35 atanh(u)) / du * |u| = 35 |u| / (1 - u^2) <= 6.188 ........ 6.75e-7
