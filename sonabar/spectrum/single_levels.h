@@ -48,8 +48,8 @@ constexpr float kSingleOctaveRest = 0x1.4ca370p-8f;
 constexpr float kSingleLevelOffset = 0x1.e2e84ep2f;
 
 // A lane is sure where no whole number lies within kSingleLevelWindow of
-// 35 u + fOffset + fRest, which lies in [1.48, 15.78]: that is where
-// (35 u + (fOffset -+ the window)) + fRest truncate alike, each of the
+// 35 u + fOffset + fRest, which lies in [1.48, 15.78]: that is where its
+// sum (35 u + fOffset) + fRest -+ the window truncate alike, each of the
 // three sums rounded by at most 2^-21. The window leaves room for those
 // roundings and for the plain formula's own error (under 1e-10), so the
 // plain formula's level and the exact one both lie strictly between the
@@ -116,11 +116,11 @@ inline int FinishSingleLevels(const SingleLevelStart& start, __m128i* pvnLevels)
 {
     const SingleLevelSeries series = SeriesOfSingleLevels(start.vfU);
     const __m128 vfWindow = _mm_set1_ps(kSingleLevelWindow);
-    const __m128 vfBelow = _mm_add_ps(_mm_add_ps(series.vfFirst, _mm_sub_ps(start.vfOffset, vfWindow)), series.vfRest);
-    const __m128 vfAbove = _mm_add_ps(_mm_add_ps(series.vfFirst, _mm_add_ps(start.vfOffset, vfWindow)), series.vfRest);
-    // Both are positive, so truncation is the floor.
-    const __m128i vnBelow = _mm_cvttps_epi32(vfBelow);
-    const __m128 vbSure = _mm_and_ps(start.vbInRange, _mm_castsi128_ps(_mm_cmpeq_epi32(vnBelow, _mm_cvttps_epi32(vfAbove))));
+    const __m128 vfPart = _mm_add_ps(_mm_add_ps(series.vfFirst, start.vfOffset), series.vfRest);
+    // Both ends are positive, so truncation is the floor.
+    const __m128i vnBelow = _mm_cvttps_epi32(_mm_sub_ps(vfPart, vfWindow));
+    const __m128i vnAbove = _mm_cvttps_epi32(_mm_add_ps(vfPart, vfWindow));
+    const __m128 vbSure = _mm_and_ps(start.vbInRange, _mm_castsi128_ps(_mm_cmpeq_epi32(vnBelow, vnAbove)));
     // The level is no whole number, so toward zero is one up from the floor
     // where the floor is negative.
     const __m128i vnFloor = _mm_add_epi32(start.vnWhole, vnBelow);
