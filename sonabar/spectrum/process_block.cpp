@@ -3,8 +3,6 @@
 #include "platform.h"
 #include "spectrum_math.h"
 
-#include <string.h>
-
 namespace {
 
 // The value behind one element; a null address reads as the sample 0.
@@ -12,37 +10,6 @@ int32_t ReadElement(IHostIntArray* pArray, int32_t nIndex)
 {
     const int32_t* pValue = pArray->GetElementPtr(nIndex);
     return pValue ? *pValue : 0;
-}
-
-// Reads pairs nFirst to nEnd - 1 and folds each into its mean at once.
-void FoldPairs(IHostIntArray* pArray, int32_t nFirst, int32_t nEnd, float* pMono)
-{
-    for (int32_t i = nFirst; i < nEnd; ++i) {
-        const int32_t nLeft = ReadElement(pArray, 2 * i);
-        const int32_t nRight = ReadElement(pArray, 2 * i + 1);
-        pMono[i] = FoldToMono(nLeft, nRight);
-    }
-}
-
-// Reads the nPoints pairs in order and leaves their means in pMono. While
-// the sums fit 32 bits only they go between the host calls, into the
-// buffer, to be made means four at a time after the last read; from the
-// first pair whose sum does not fit on, each mean is made at once.
-void ReadMono(IHostIntArray* pArray, int32_t nPoints, float* pMono)
-{
-    int32_t nSums = 0;
-    for (; nSums < nPoints; ++nSums) {
-        const int32_t nLeft = ReadElement(pArray, 2 * nSums);
-        const int32_t nRight = ReadElement(pArray, 2 * nSums + 1);
-        int32_t nSum;
-        if (__builtin_add_overflow(nLeft, nRight, &nSum)) {
-            pMono[nSums] = FoldToMono(nLeft, nRight);
-            FoldPairs(pArray, nSums + 1, nPoints, pMono);
-            break;
-        }
-        memcpy(&pMono[nSums], &nSum, sizeof nSum);
-    }
-    MeansOfSums(pMono, nSums);
 }
 
 // The level silence reports, in every band.
@@ -69,7 +36,11 @@ void ProcessBlock(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, i
         WriteSilentBands(pArray, nBands);
         return;
     }
-    ReadMono(pArray, nPoints, pMono);
+    for (int32_t i = 0; i < nPoints; ++i) {
+        const int32_t nLeft = ReadElement(pArray, 2 * i);
+        const int32_t nRight = ReadElement(pArray, 2 * i + 1);
+        pMono[i] = FoldToMono(nLeft, nRight);
+    }
     pHostFFT->PreTransform(nPoints, pMono);
     pHostFFT->Transform(nPoints, 1, pMono);
 

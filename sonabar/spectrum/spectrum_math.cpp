@@ -22,21 +22,6 @@ const double kLevelWindow = 1e-6;
 
 }
 
-void MeansOfSums(float* pMono, int32_t nSums)
-{
-    const __m128 vfHalf = _mm_set1_ps(0.5f);
-    int32_t i = 0;
-    for (; i + 4 <= nSums; i += 4) {
-        const __m128i vnSums = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pMono + i));
-        _mm_storeu_ps(pMono + i, _mm_mul_ps(_mm_cvtepi32_ps(vnSums), vfHalf));
-    }
-    for (; i < nSums; ++i) {
-        int32_t nSum;
-        memcpy(&nSum, &pMono[i], sizeof nSum);
-        pMono[i] = static_cast<float>(nSum) * 0.5f;
-    }
-}
-
 int32_t MagnitudeLevel(double dMagnitude)
 {
     if (dMagnitude == 0.0 || !isfinite(dMagnitude))

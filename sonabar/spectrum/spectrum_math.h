@@ -20,11 +20,6 @@ inline float FoldToMono(int32_t nLeft, int32_t nRight)
     return static_cast<float>((static_cast<double>(nLeft) + static_cast<double>(nRight)) * 0.5);
 }
 
-// The first nSums entries of pMono hold 32-bit sums of pairs in place of
-// floats; each becomes the mean FoldToMono gives for its pair, which is the
-// sum as a float times 0.5 (halving is exact), four at a time.
-void MeansOfSums(float* pMono, int32_t nSums);
-
 // trunc((ln(dMagnitude) * 20 - 300) * 1.75); 0 for a magnitude of 0,
 // infinity or NaN.
 int32_t MagnitudeLevel(double dMagnitude);

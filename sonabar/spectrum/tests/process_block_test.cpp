@@ -79,33 +79,6 @@ TEST_F(ProcessBlockTest, FoldsEachPairIntoTheTransformInput)
     EXPECT_EQ(fft.input, (std::vector<float> { 15.0f, 0.0f, 2147483648.0f, -1073741824.0f, 7.5f, 0.0f, -0.5f, 3.0f }));
 }
 
-TEST_F(ProcessBlockTest, FoldsEveryPairAlikeWhereverASumLeaves32Bits)
-{
-    // Twelve pairs whose sums round to single (above 2^24), one of them, or
-    // none, outside 32 bits: before the first sum that does not fit the
-    // pairs are summed as integers, from it on folded at once; both give
-    // the exact mean rounded to single, and each element is read once, in
-    // order.
-    for (int32_t nOverflow = -1; nOverflow < 12; ++nOverflow) {
-        standin::Reset();
-        std::vector<int32_t> values;
-        std::vector<float> expected;
-        for (int32_t i = 0; i < 12; ++i) {
-            const int32_t nLeft = i == nOverflow ? INT_MIN : 16777217 + 2 * i;
-            const int32_t nRight = i == nOverflow ? -1 - i : -i;
-            values.insert(values.end(), { nLeft, nRight });
-            expected.push_back(static_cast<float>((double(nLeft) + double(nRight)) / 2));
-        }
-        RecordingIntArray array(values, log);
-        ProcessBlock(&fft, &array, 24, 0);
-        EXPECT_EQ(fft.input, expected) << "sum " << nOverflow << " outside 32 bits";
-        Log reads(log.begin() + 1, log.begin() + 25);
-        Log expectedReads;
-        Append(expectedReads, "GetElementPtr ", 0, 24);
-        EXPECT_EQ(reads, expectedReads) << "sum " << nOverflow << " outside 32 bits";
-    }
-}
-
 TEST_F(ProcessBlockTest, OddCountNeverReadsTheLastElement)
 {
     RecordingIntArray array(Ramp(17), log);

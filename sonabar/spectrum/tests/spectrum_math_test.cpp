@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -37,32 +36,6 @@ TEST(FoldToMono, IsTheExactMeanRoundedToSingle)
     };
     for (const FoldCase& c : cases)
         EXPECT_EQ(FoldToMono(c.nLeft, c.nRight), c.fMono) << c.nLeft << " + " << c.nRight;
-}
-
-TEST(MeansOfSums, GiveWhatFoldToMonoGivesForEachPair)
-{
-    // Runs of every length to 11, so that both the four-at-a-time part and
-    // the rest are used, of pairs whose sums fit 32 bits: rounding to even
-    // above 2^24, the ends of the range, negative halves.
-    const struct {
-        int32_t nLeft;
-        int32_t nRight;
-    } pairs[] = { { 16777217, 0 }, { 16777219, 0 }, { 33554435, 2 }, { INT_MAX, 0 }, { INT_MIN, 0 },
-                  { INT_MAX, INT_MIN }, { -1, 0 }, { -3, -4 }, { 1073741824, 1073741823 },
-                  { -1073741824, -1073741824 }, { 123456789, -987654321 } };
-    const int32_t nPairs = static_cast<int32_t>(sizeof pairs / sizeof pairs[0]);
-    for (int32_t nSums = 0; nSums <= nPairs; ++nSums) {
-        std::vector<float> mono(nPairs + 1, -1.0f);
-        for (int32_t i = 0; i < nSums; ++i) {
-            const int32_t nSum = pairs[i].nLeft + pairs[i].nRight;
-            memcpy(&mono[i], &nSum, sizeof nSum);
-        }
-        MeansOfSums(mono.data(), nSums);
-        for (int32_t i = 0; i < nSums; ++i)
-            EXPECT_EQ(mono[i], FoldToMono(pairs[i].nLeft, pairs[i].nRight)) << nSums << " sums, sum " << i;
-        for (int32_t i = nSums; i <= nPairs; ++i)
-            EXPECT_EQ(mono[i], -1.0f) << nSums << " sums: entry " << i << " changed";
-    }
 }
 
 struct LevelCase {
