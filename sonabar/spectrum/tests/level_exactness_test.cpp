@@ -266,8 +266,9 @@ TEST(LevelKernels, EqualThePlainFormulaNextToEveryStepTwoFloatsReach)
 // significand of the squared magnitude is next to 1 or 2, and its rounding
 // adds up to 3.7e-6. Pairs next to every step whose magnitude lies there,
 // from a hair to just past the window away, each distance made of 16
-// different pairs, so that their roundings differ: a window much smaller
-// than the bound gives the wrong level for some of them.
+// different pairs, so that their roundings differ: a window under 2.3e-5
+// gives the wrong level for some of them. (A window that does not cover
+// the bound does not build.)
 TEST(LevelKernels, EqualThePlainFormulaWhereTheSeriesErrsMost)
 {
     Pairs pairs;
