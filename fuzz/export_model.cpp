@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 int32_t PlainLevel(float fX, float fY)
 {
@@ -24,13 +25,14 @@ ExportExpectation ModelExport(const ExportCase& c, bool bHostHasTransform)
 {
     ExportExpectation e;
     std::vector<int32_t> levels(std::max(c.nBands, 0), 0);
+    e.log.entries.reserve(std::max(c.nSamples, 0) + levels.size() + 4);
     const auto writeLevels = [&] {
-        for (size_t j = 0; j < levels.size(); ++j)
-            e.log.push_back("SetElement " + std::to_string(j) + " = " + std::to_string(levels[j]));
+        for (int32_t j = 0; j < c.nBands; ++j)
+            e.log.AddSetElement(j, levels[j]);
     };
     const auto allocate = [&](size_t cbBlock, int nOrdinal) {
         const bool bFails = c.nFailingAllocation == nOrdinal;
-        e.log.push_back("HeapAlloc " + std::to_string(cbBlock) + (bFails ? " failed" : ""));
+        e.log.AddText("HeapAlloc " + std::to_string(cbBlock) + (bFails ? " failed" : ""));
         if (!bFails)
             e.blocks.push_back(cbBlock);
         return !bFails;
@@ -46,16 +48,17 @@ ExportExpectation ModelExport(const ExportCase& c, bool bHostHasTransform)
         writeLevels();
         return e;
     }
+    e.fold.reserve(nPoints);
     for (int32_t i = 0; i < 2 * nPoints; ++i) {
-        e.log.push_back("GetElementPtr " + std::to_string(i));
+        e.log.AddGetElementPtr(i);
         if (i % 2 == 1) {
             const double left = c.IsNull(i - 1) ? 0 : c.elements[i - 1];
             const double right = c.IsNull(i) ? 0 : c.elements[i];
             e.fold.push_back(static_cast<float>((left + right) / 2));
         }
     }
-    e.log.push_back("PreTransform " + std::to_string(nPoints));
-    e.log.push_back("Transform " + std::to_string(nPoints) + " 1");
+    e.log.AddText("PreTransform " + std::to_string(nPoints));
+    e.log.AddText("Transform " + std::to_string(nPoints) + " 1");
     if (allocate(nBins * sizeof(int32_t), 2)) {
         const std::vector<float>& spectrum = c.output == ExportCase::kLeavesBuffer ? e.fold : c.spectrum;
         for (int32_t j = 0; j < c.nBands; ++j) {

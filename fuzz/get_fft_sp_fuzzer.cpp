@@ -7,6 +7,7 @@
 // HOST_HAS_TRANSFORM 1 and once with 0.
 #include "get_fft_sp.h"
 
+#include "case_int_array.h"
 #include "export_case.h"
 #include "export_check.h"
 #include "export_model.h"
@@ -67,10 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t cbData)
 
     standin::Reset();
     standin::FailAllocation(c.nFailingAllocation);
-    RecordingIntArray array(c.elements, standin::Log());
-    for (int32_t i = 0; i < c.nSamples && c.nullMask != 0; ++i)
-        if (c.IsNull(i))
-            array.nullIndices.insert(i);
+    ExportLog log;
+    log.entries.reserve(expected.log.entries.size() + 2);
+    CaseIntArray array(c, standin::Log(), log);
     RecordingFFT& fft = *g_pFFT;
     fft.input.clear();
     fft.bSameBuffer = false;
@@ -80,9 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t cbData)
     };
 
     GetFFTSp(nullptr, &array, c.nSamples, c.nBands);
+    array.CatchUp();
 
-    const std::vector<std::string> faults = CheckExportCall(expected, standin::Log(), fft, standin::LiveAllocations());
+    const std::vector<std::string> faults = CheckExportCall(expected, log, fft, standin::LiveAllocations());
     if (!faults.empty())
         Fail(c, faults);
+    // Nothing of the call outlives it, so libFuzzer, which runs an input
+    // again when it ends with more blocks allocated than it began with,
+    // runs each once.
+    standin::Reset();
     return 0;
 }

@@ -1,0 +1,36 @@
+// What one call of the export did, or must do, in order: the reads and
+// writes of the host's array as numbers, since a call makes up to 65536 of
+// each, and every other entry as the text the stand-in platform and the
+// transform's double log it.
+#ifndef FUZZ_EXPORT_LOG_H
+#define FUZZ_EXPORT_LOG_H
+
+#include <stdint.h>
+#include <string>
+#include <vector>
+
+struct ExportEntry {
+    enum Kind : int32_t { kText, kGetElementPtr, kSetElement } kind;
+    // The element; for kText, the text's place in ExportLog::texts.
+    int32_t nIndex;
+    // The level SetElement wrote.
+    int32_t nLevel;
+};
+
+struct ExportLog {
+    std::vector<ExportEntry> entries;
+    std::vector<std::string> texts;
+
+    void AddGetElementPtr(int32_t nIndex) { entries.push_back({ ExportEntry::kGetElementPtr, nIndex, 0 }); }
+    void AddSetElement(int32_t nIndex, int32_t nLevel) { entries.push_back({ ExportEntry::kSetElement, nIndex, nLevel }); }
+    void AddText(std::string text);
+
+    // "GetElementPtr 5", "SetElement 3 = -444", or the text.
+    std::string Describe(const ExportEntry& entry) const;
+    // Whether the entry is a "HeapFree ..." text.
+    bool IsFree(const ExportEntry& entry) const;
+    // Whether the entry is the same as one of another log.
+    bool Same(const ExportEntry& entry, const ExportLog& other, const ExportEntry& otherEntry) const;
+};
+
+#endif
