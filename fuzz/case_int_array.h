@@ -1,7 +1,8 @@
 // The host's array of one case: its elements, null where the case's mask
 // says, and every call of the export on it recorded in an ExportLog, in
 // order with what the transform's double and the stand-in platform write to
-// their shared log meanwhile.
+// their shared log meanwhile. The elements are the case's own, not a copy,
+// as there may be 65536: a write is recorded, not stored.
 #ifndef FUZZ_CASE_INT_ARRAY_H
 #define FUZZ_CASE_INT_ARRAY_H
 
@@ -14,8 +15,8 @@
 
 class CaseIntArray : public IHostIntArray {
 public:
-    CaseIntArray(const ExportCase& c, const std::vector<std::string>& shared, ExportLog& log)
-        : m_case(c), m_values(c.elements), m_shared(shared), m_log(log) {}
+    CaseIntArray(ExportCase& c, const std::vector<std::string>& shared, ExportLog& log)
+        : m_case(c), m_shared(shared), m_log(log) {}
 
     // Takes into the log the shared log's entries written since the last
     // call on the array: before each call, and once after the export.
@@ -41,15 +42,13 @@ public:
         }
         CatchUp();
         m_log.AddGetElementPtr(nIndex);
-        return m_case.IsNull(nIndex) ? nullptr : &m_values[nIndex];
+        return m_case.IsNull(nIndex) ? nullptr : &m_case.elements[nIndex];
     }
 
     void SetElement(int32_t nIndex, const int32_t* pValue) override
     {
         CatchUp();
         m_log.AddSetElement(nIndex, *pValue);
-        if (InRange(nIndex))
-            m_values[nIndex] = *pValue;
     }
 
 private:
@@ -61,11 +60,10 @@ private:
 
     bool InRange(int32_t nIndex) const
     {
-        return nIndex >= 0 && static_cast<size_t>(nIndex) < m_values.size();
+        return nIndex >= 0 && static_cast<size_t>(nIndex) < m_case.elements.size();
     }
 
-    const ExportCase& m_case;
-    std::vector<int32_t> m_values;
+    ExportCase& m_case;
     const std::vector<std::string>& m_shared;
     ExportLog& m_log;
     size_t m_nShared = 0;

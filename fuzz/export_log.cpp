@@ -2,7 +2,7 @@
 
 void ExportLog::AddText(std::string text)
 {
-    entries.push_back({ ExportEntry::kText, static_cast<int32_t>(texts.size()), 0 });
+    entries.emplace_back(ExportEntry::kText, static_cast<int32_t>(texts.size()), 0);
     texts.push_back(std::move(text));
 }
 

@@ -10,7 +10,12 @@
 #include <vector>
 
 struct ExportEntry {
-    enum Kind : int32_t { kText, kGetElementPtr, kSetElement } kind;
+    enum Kind : int32_t { kText, kGetElementPtr, kSetElement };
+    // A constructor, so entries are built in place: a copy of one is a call
+    // of AddressSanitizer's memcpy.
+    ExportEntry(Kind kind, int32_t nIndex, int32_t nLevel) : kind(kind), nIndex(nIndex), nLevel(nLevel) {}
+
+    Kind kind;
     // The element; for kText, the text's place in ExportLog::texts.
     int32_t nIndex;
     // The level SetElement wrote.
@@ -21,9 +26,15 @@ struct ExportLog {
     std::vector<ExportEntry> entries;
     std::vector<std::string> texts;
 
-    void AddGetElementPtr(int32_t nIndex) { entries.push_back({ ExportEntry::kGetElementPtr, nIndex, 0 }); }
-    void AddSetElement(int32_t nIndex, int32_t nLevel) { entries.push_back({ ExportEntry::kSetElement, nIndex, nLevel }); }
+    void AddGetElementPtr(int32_t nIndex) { entries.emplace_back(ExportEntry::kGetElementPtr, nIndex, 0); }
+    void AddSetElement(int32_t nIndex, int32_t nLevel) { entries.emplace_back(ExportEntry::kSetElement, nIndex, nLevel); }
     void AddText(std::string text);
+    // Forgets the entries and keeps the memory.
+    void Clear()
+    {
+        entries.clear();
+        texts.clear();
+    }
 
     // "GetElementPtr 5", "SetElement 3 = -444", or the text.
     std::string Describe(const ExportEntry& entry) const;

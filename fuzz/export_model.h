@@ -31,6 +31,7 @@ int32_t PlainLevel(float fX, float fY);
 // nSamples / 4.
 int32_t PlainBandBin(int32_t nBand, int32_t nSamples, int32_t nBands);
 
-ExportExpectation ModelExport(const ExportCase& c, bool bHostHasTransform);
+// Fills e, which keeps its memory, as the case does.
+void ModelExport(const ExportCase& c, bool bHostHasTransform, ExportExpectation& e);
 
 #endif

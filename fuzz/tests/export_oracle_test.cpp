@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string.h>
 
 namespace {
 
@@ -102,15 +103,44 @@ TEST(DecodeExportCase, ReachesTheCountsTheFuzzerMustTry)
         // No bits set leaves counts of 0 and 1; three give at most 8.
         { 1001, 0, 1000, 0x0111, 1, 1 },
     };
+    // One case for all, as the fuzzer has: a small count after a large one
+    // gets as few elements.
+    ExportCase decoded;
     for (const auto& c : cases) {
         std::vector<uint8_t> bytes;
         AppendCount(bytes, c.nRawSamples, c.nSampleScale);
         AppendCount(bytes, c.nRawBands, c.nBandScale);
-        const ExportCase decoded = DecodeExportCase(bytes.data(), bytes.size());
+        DecodeExportCase(bytes.data(), bytes.size(), decoded);
         EXPECT_EQ(decoded.nSamples, c.nSamples);
         EXPECT_EQ(decoded.nBands, c.nBands);
         EXPECT_EQ(decoded.elements.size(), static_cast<size_t>(std::max({ c.nSamples, c.nBands, 0 })));
     }
+}
+
+TEST(DecodeExportCase, DecodesIntoAUsedCaseAsIntoANewOne)
+{
+    // Samples 1000 and 15 in the first; every field differs in the second.
+    std::vector<uint8_t> large;
+    AppendCount(large, 1000, 0xFFFF);
+    AppendCount(large, 3, 0x0003);
+    large.insert(large.end(), { 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, ExportCase::kNearLevelSteps, 3, 0, 1, 2, 3, 4, 5, 6, 7 });
+    std::vector<uint8_t> small;
+    AppendCount(small, 15, 0xFFFF);
+    AppendCount(small, 20, 0xFFFF);
+    small.insert(small.end(), { 1, 0, 1, 0, 0, 0, 0, 0, 0, ExportCase::kAnyFloats, 2, 0, 9, 8, 7 });
+    ExportCase used;
+    DecodeExportCase(large.data(), large.size(), used);
+    DecodeExportCase(small.data(), small.size(), used);
+    ExportCase fresh;
+    DecodeExportCase(small.data(), small.size(), fresh);
+    EXPECT_EQ(used.nSamples, fresh.nSamples);
+    EXPECT_EQ(used.nBands, fresh.nBands);
+    EXPECT_EQ(used.elements, fresh.elements);
+    EXPECT_EQ(used.nullMask, fresh.nullMask);
+    EXPECT_EQ(used.nFailingAllocation, fresh.nFailingAllocation);
+    EXPECT_EQ(used.output, fresh.output);
+    ASSERT_EQ(used.spectrum.size(), fresh.spectrum.size());
+    EXPECT_EQ(memcmp(used.spectrum.data(), fresh.spectrum.data(), fresh.spectrum.size() * sizeof(float)), 0);
 }
 
 // The unrounded level of a pair, in more precision than a double.
@@ -133,7 +163,8 @@ TEST(DecodeExportCase, NearLevelStepsLieAtWholeLevels)
         for (int b = 0; b < 4; ++b)
             bytes.push_back(nWord >> (8 * b));
     }
-    const ExportCase c = DecodeExportCase(bytes.data(), bytes.size());
+    ExportCase c;
+    DecodeExportCase(bytes.data(), bytes.size(), c);
     ASSERT_EQ(c.spectrum.size(), 512u);
     for (size_t k = 0; k < 256; ++k) {
         const long double level = UnroundedLevel(c.spectrum[k], c.spectrum[k + 256]);
@@ -161,7 +192,7 @@ struct Observed {
     int nLiveAllocations = 0;
 };
 
-void RunLibrary(const ExportCase& c, bool bTransform, Observed& observed)
+void RunLibrary(ExportCase c, bool bTransform, Observed& observed)
 {
     standin::Reset();
     standin::FailAllocation(c.nFailingAllocation);
@@ -192,13 +223,13 @@ TEST(CaseIntArray, RecordsItsCallsInOrderWithTheSharedLog)
     Log shared { "HeapAlloc 32" };
     ExportLog log;
     CaseIntArray array(c, shared, log);
-    ASSERT_NE(array.GetElementPtr(0), nullptr);
+    EXPECT_EQ(array.GetElementPtr(0), &c.elements[0]);
     EXPECT_EQ(*array.GetElementPtr(2), 7);
     EXPECT_EQ(array.GetElementPtr(1), nullptr);
     shared.insert(shared.end(), { "PreTransform 4", "Transform 4 1" });
     const int32_t nLevel = -444;
     array.SetElement(2, &nLevel);
-    EXPECT_EQ(*array.GetElementPtr(2), -444);
+    EXPECT_EQ(*array.GetElementPtr(2), 7);
     EXPECT_EQ(*array.GetElementPtr(3), 0);
     array.Unused3();
     array.SetElement(-1, &nLevel);
@@ -229,8 +260,9 @@ TEST(CheckExportCall, AcceptsWhatTheLibraryDoes)
         c.spectrum.resize(std::max(c.nSamples / 2, 0));
         Observed observed;
         RunLibrary(c, k.bTransform, observed);
-        EXPECT_EQ(CheckExportCall(ModelExport(c, k.bTransform), observed.log, observed.fft, observed.nLiveAllocations),
-                  Log {})
+        ExportExpectation expected;
+        ModelExport(c, k.bTransform, expected);
+        EXPECT_EQ(CheckExportCall(expected, observed.log, observed.fft, observed.nLiveAllocations), Log {})
             << k.pszWhy;
     }
 }
@@ -281,7 +313,8 @@ struct Fault {
 TEST(CheckExportCall, RejectsEachFault)
 {
     const ExportCase c = MixedCase();
-    const ExportExpectation expected = ModelExport(c, true);
+    ExportExpectation expected;
+    ModelExport(c, true, expected);
     Observed faithful;
     RunLibrary(c, true, faithful);
     ASSERT_EQ(CheckExportCall(expected, faithful.log, faithful.fft, 0), Log {});
