@@ -18,11 +18,13 @@ bench: native win32
 	build/native/bench/spectrum_bench
 	tools/run-win32 build/win32/bin/spectrum_bench.exe
 
-# Every fuzzer for FUZZ_SECONDS on every core; see build/asan/fuzz for what they find.
-FUZZ_SECONDS := 600
+# Every fuzzer side by side on every core for FUZZ_SECONDS, or until each
+# has made FUZZ_RUNS executions (with no time bound unless FUZZ_SECONDS is
+# given too); one summary at the end.
+FUZZ_RUNS :=
+FUZZ_SECONDS := $(if $(FUZZ_RUNS),,600)
 fuzz: asan
-	cmake --preset asan -DSONABAR_LONG_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
-	cmake --build --preset asan --target fuzz_long
+	tools/run-fuzzers --seconds=$(FUZZ_SECONDS) --runs=$(FUZZ_RUNS) --jobs=$(JOBS) build/asan/fuzz/fuzzers.tsv
 
 native win32 asan: setup
 	cmake --preset $@ >/dev/null
