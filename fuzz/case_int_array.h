@@ -32,15 +32,17 @@ public:
     void Unused4() override { Text("IHostIntArray::Unused4"); }
 
     // An index outside the array is logged as such and answered with a
-    // scratch value, so the fault shows in the log.
+    // scratch value, so the fault shows in the log. No string is made on
+    // the way of a read or a write: AddressSanitizer would guard its place
+    // on the stack in every call.
     int32_t* GetElementPtr(int32_t nIndex) override
     {
+        CatchUp();
         if (!InRange(nIndex)) {
-            Text("GetElementPtr " + std::to_string(nIndex) + " out of range");
+            m_log.AddGetElementPtrOutOfRange(nIndex);
             m_scratch = 0;
             return &m_scratch;
         }
-        CatchUp();
         m_log.AddGetElementPtr(nIndex);
         return m_case.IsNull(nIndex) ? nullptr : &m_case.elements[nIndex];
     }
@@ -52,10 +54,10 @@ public:
     }
 
 private:
-    void Text(std::string text)
+    void Text(const char* pszText)
     {
         CatchUp();
-        m_log.AddText(std::move(text));
+        m_log.AddText(pszText);
     }
 
     bool InRange(int32_t nIndex) const

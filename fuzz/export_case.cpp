@@ -53,11 +53,20 @@ public:
         if (m_cbPool == 0)
             return 0;
         uint32_t nWord = 0;
-        for (size_t b = 0; b < 4; ++b) {
-            nWord |= static_cast<uint32_t>(m_pPool[m_nAt]) << (8 * b);
-            if (++m_nAt == m_cbPool)
-                m_nAt = 0;
+        if (m_cbPool - m_nAt >= 4) {
+            // Most words: no wrap within them.
+            const uint8_t* pWord = m_pPool + m_nAt;
+            nWord = pWord[0] | pWord[1] << 8 | pWord[2] << 16 | static_cast<uint32_t>(pWord[3]) << 24;
+            m_nAt += 4;
+        } else {
+            for (size_t b = 0; b < 4; ++b) {
+                nWord |= static_cast<uint32_t>(m_pPool[m_nAt]) << (8 * b);
+                if (++m_nAt == m_cbPool)
+                    m_nAt = 0;
+            }
         }
+        if (m_nAt == m_cbPool)
+            m_nAt = 0;
         return nWord;
     }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct ExportEntry {
-    enum Kind : int32_t { kText, kGetElementPtr, kSetElement };
+    enum Kind : int32_t { kText, kGetElementPtr, kGetElementPtrOutOfRange, kSetElement };
     // A constructor, so entries are built in place: a copy of one is a call
     // of AddressSanitizer's memcpy.
     ExportEntry(Kind kind, int32_t nIndex, int32_t nLevel) : kind(kind), nIndex(nIndex), nLevel(nLevel) {}
@@ -27,8 +27,9 @@ struct ExportLog {
     std::vector<std::string> texts;
 
     void AddGetElementPtr(int32_t nIndex) { entries.emplace_back(ExportEntry::kGetElementPtr, nIndex, 0); }
+    void AddGetElementPtrOutOfRange(int32_t nIndex) { entries.emplace_back(ExportEntry::kGetElementPtrOutOfRange, nIndex, 0); }
     void AddSetElement(int32_t nIndex, int32_t nLevel) { entries.emplace_back(ExportEntry::kSetElement, nIndex, nLevel); }
-    void AddText(std::string text);
+    void AddText(const std::string& text);
     // Forgets the entries and keeps the memory.
     void Clear()
     {
@@ -36,12 +37,25 @@ struct ExportLog {
         texts.clear();
     }
 
-    // "GetElementPtr 5", "SetElement 3 = -444", or the text.
+    // "GetElementPtr 5", "GetElementPtr 9 out of range",
+    // "SetElement 3 = -444", or the text.
     std::string Describe(const ExportEntry& entry) const;
+
     // Whether the entry is a "HeapFree ..." text.
-    bool IsFree(const ExportEntry& entry) const;
+    bool IsFree(const ExportEntry& entry) const
+    {
+        return entry.kind == ExportEntry::kText && texts[entry.nIndex].rfind("HeapFree", 0) == 0;
+    }
+
     // Whether the entry is the same as one of another log.
-    bool Same(const ExportEntry& entry, const ExportLog& other, const ExportEntry& otherEntry) const;
+    bool Same(const ExportEntry& entry, const ExportLog& other, const ExportEntry& otherEntry) const
+    {
+        if (entry.kind != otherEntry.kind)
+            return false;
+        if (entry.kind == ExportEntry::kText)
+            return texts[entry.nIndex] == other.texts[otherEntry.nIndex];
+        return entry.nIndex == otherEntry.nIndex && entry.nLevel == otherEntry.nLevel;
+    }
 };
 
 #endif
