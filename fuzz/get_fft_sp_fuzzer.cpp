@@ -1,6 +1,6 @@
-// Fuzzes the export through the recording doubles of the host's array and
-// transform and the stand-in platform, and checks every call against the
-// plain model; any fault aborts, so libFuzzer keeps the input.
+// Fuzzes the export through the case's own array, the recording double of
+// the transform and the stand-in platform, and checks every call against
+// the plain model; any fault aborts, so libFuzzer keeps the input.
 //
 // The first call's acquisition is kept for good, so a host without the
 // transform is a program of its own: this source is built once with
