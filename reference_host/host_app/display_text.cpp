@@ -1,5 +1,7 @@
 #include "display_text.h"
 
+#include "band_bins.h"
+
 #include <algorithm>
 #include <math.h>
 #include <stdio.h>
@@ -19,6 +21,12 @@ std::string Format(const char* pszFormat, double dValue)
     return text;
 }
 
+// Whole hertz, or three figures below 100 Hz.
+std::string HzText(double dHz)
+{
+    return Format(dHz >= 100.0 ? "%.0f Hz" : "%.3g Hz", dHz);
+}
+
 std::string Clock(double dSeconds)
 {
     const long nSeconds = static_cast<long>(dSeconds);
@@ -32,11 +40,6 @@ std::string Clock(double dSeconds)
 
 }
 
-double BandHz(int32_t nBand, uint32_t nSampleRate, int32_t nBands)
-{
-    return nBand * (nSampleRate / 2.0) / nBands;
-}
-
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands)
 {
     return static_cast<int32_t>(std::max_element(pLevels, pLevels + nBands) - pLevels);
@@ -46,7 +49,7 @@ std::string RunSummary(const RunInfo& info)
 {
     return info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " +
            Format("%.2f s; ", info.dTotalSeconds) + std::to_string(info.nBands) + " bands of " +
-           Format("%.0f Hz, ", BandHz(1, info.nSampleRate, info.nBands)) + std::to_string(info.nBlock) +
+           HzText(info.nSampleRate / 2.0 / info.nBands) + ", " + std::to_string(info.nBlock) +
            " samples per call, range " + std::to_string(info.range.nLow) + ":" +
            std::to_string(info.range.nHigh);
 }
@@ -95,7 +98,7 @@ std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, 
 {
     const int32_t nLoudest = LoudestBand(pLevels, info.nBands);
     return "block " + std::to_string(nBlock) + Format("  %.3f s", dSeconds) + "  loudest band " +
-           std::to_string(nLoudest) + Format(" (%.0f Hz)", BandHz(nLoudest, info.nSampleRate, info.nBands)) +
+           std::to_string(nLoudest) + " (" + HzText(BandHz(nLoudest, info.nSampleRate, info.nBlock, info.nBands)) + ")" +
            " at " + std::to_string(pLevels[nLoudest]);
 }
 

@@ -18,9 +18,6 @@ struct RunInfo {
     double dTotalSeconds;
 };
 
-// The frequency band nBand reports: bands split 0..Nyquist evenly.
-double BandHz(int32_t nBand, uint32_t nSampleRate, int32_t nBands);
-
 // The first of the loudest bands.
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands);
 

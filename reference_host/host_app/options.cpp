@@ -57,6 +57,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         const std::string& arg = args[i];
         if (arg == "--help") {
             parsed.bHelp = true;
+        } else if (arg == "--force") {
+            parsed.bForce = true;
         } else if (arg == "--fast") {
             parsed.bFast = true;
         } else if (arg == "--quiet") {
@@ -111,6 +113,7 @@ std::string UsageText()
            std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) + ")\n"
            "  --png PATH     write a spectrogram of the run above a bar chart of the last block\n"
            "  --csv PATH     write one row per block: index, time in seconds, a level per band\n"
+           "  --force        let --png and --csv write over an existing file of another kind\n"
            "  --fast         on a terminal, redraw as fast as possible, not at the pace of the audio\n"
            "  --quiet        no display and no line per block\n"
            "  --help         show this and exit\n"

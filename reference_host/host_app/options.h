@@ -19,6 +19,7 @@ struct Options {
     LevelRange range = kDefaultRange;
     std::string pngFile;
     std::string csvFile;
+    bool bForce = false;
     bool bFast = false;
     bool bQuiet = false;
     bool bHelp = false;

@@ -1,181 +1,15 @@
 // The host program under Wine, run as a user runs it, on WAV files the
 // tests write: what it prints, the exit status, and the CSV and PNG it makes.
-#include "module_loading.h"
+#include "host_run.h"
 #include "options.h"
 #include "picture.h"
 #include "picture_layout.h"
-#include "wav_bytes.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
 
 #include <gtest/gtest.h>
 
 #include <math.h>
-#include <windows.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-const DWORD kHangMilliseconds = 30000;
-
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-// A directory of this test program's own for the files it writes, reused
-// by the next run.
-std::string WorkDirectory()
-{
-    static std::string directory;
-    if (directory.empty()) {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        directory = std::string(temp) + "host_app_e2e\\";
-        CreateDirectoryA(directory.c_str(), nullptr);
-    }
-    return directory;
-}
-
-std::string WorkPath(const std::string& name)
-{
-    return WorkDirectory() + name;
-}
-
-void WriteFileBytes(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-std::string ReadFileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-struct HostRun {
-    DWORD nExit = 0xFFFFFFFF;
-    std::string out;
-    std::string err;
-};
-
-enum class Output { kFile, kPipe };
-
-// Runs HostApp.exe with args, its standard output to a file or a pipe.
-HostRun RunHost(const std::vector<std::string>& args, Output output = Output::kFile)
-{
-    std::wstring commandLine = L"\"" + ProgramDirectory() + L"HostApp.exe\"";
-    for (const std::string& arg : args)
-        commandLine += L" \"" + Widen(arg) + L"\"";
-
-    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    const std::string outPath = WorkPath("stdout.txt");
-    const std::string errPath = WorkPath("stderr.txt");
-    HANDLE hOut, hOutRead = nullptr;
-    if (output == Output::kPipe) {
-        CreatePipe(&hOutRead, &hOut, &inherit, 0);
-        SetHandleInformation(hOutRead, HANDLE_FLAG_INHERIT, 0);
-    } else {
-        hOut = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    }
-    HANDLE hErr = CreateFileA(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    HANDLE hIn = CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr);
-
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = hIn;
-    startup.hStdOutput = hOut;
-    startup.hStdError = hErr;
-    PROCESS_INFORMATION process = {};
-    HostRun run;
-    const BOOL bStarted = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                         &startup, &process);
-    CloseHandle(hOut);
-    CloseHandle(hErr);
-    CloseHandle(hIn);
-    if (!bStarted) {
-        ADD_FAILURE() << "cannot start " << commandLine << ": error " << GetLastError();
-        return run;
-    }
-    if (output == Output::kPipe) {
-        char buffer[4096];
-        DWORD cbRead;
-        while (ReadFile(hOutRead, buffer, sizeof buffer, &cbRead, nullptr) && cbRead > 0)
-            run.out.append(buffer, cbRead);
-        CloseHandle(hOutRead);
-    }
-    if (WaitForSingleObject(process.hProcess, kHangMilliseconds) == WAIT_TIMEOUT) {
-        TerminateProcess(process.hProcess, 99);
-        ADD_FAILURE() << commandLine << " hung";
-    }
-    GetExitCodeProcess(process.hProcess, &run.nExit);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    if (output == Output::kFile)
-        run.out = ReadFileText(outPath);
-    run.err = ReadFileText(errPath);
-    return run;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::vector<double>> CsvRows(const std::string& path)
-{
-    std::vector<std::vector<double>> rows;
-    const std::vector<std::string> lines = Lines(ReadFileText(path));
-    for (size_t i = 1; i < lines.size(); ++i) {
-        std::vector<double> row;
-        std::istringstream fields(lines[i]);
-        for (std::string field; std::getline(fields, field, ',');)
-            row.push_back(atof(field.c_str()));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-struct Png {
-    int nWidth = 0, nHeight = 0;
-    std::vector<uint8_t> rgb;
-
-    Rgb At(int x, int y) const
-    {
-        const uint8_t* p = &rgb[(static_cast<size_t>(y) * nWidth + x) * 3];
-        return {p[0], p[1], p[2]};
-    }
-    int Luma(int x, int y) const
-    {
-        const Rgb c = At(x, y);
-        return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
-    }
-};
-
-Png DecodePng(const std::string& path)
-{
-    const std::string bytes = ReadFileText(path);
-    Png png;
-    int nChannels = 0;
-    uint8_t* pPixels = stbi_load_from_memory(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                             static_cast<int>(bytes.size()), &png.nWidth, &png.nHeight, &nChannels, 3);
-    if (pPixels) {
-        png.rgb.assign(pPixels, pPixels + static_cast<size_t>(png.nWidth) * png.nHeight * 3);
-        stbi_image_free(pPixels);
-    }
-    return png;
-}
 
 struct ToneCase {
     const char* pszName;
@@ -185,11 +19,6 @@ struct ToneCase {
     int32_t nBlock;
     uint32_t nFrames;
 };
-
-bool operator==(Rgb a, Rgb b)
-{
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
 
 // Tones on a band's bin and between bins, in every encoding; whole blocks,
 // so the last block, the one the bar chart shows, holds the tone throughout.
@@ -280,7 +109,7 @@ TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
         ASSERT_EQ(lines.size(), 6u) << run.out;
         EXPECT_EQ(lines[0], "plain.wav: 44100 Hz, 0.23 s; 8 bands of 2756 Hz, 4096 samples per call, range " +
                                 std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh));
-        EXPECT_EQ(lines[5].rfind("block 4  0.186 s  loudest band 0 (0 Hz) at ", 0), 0u) << lines[5];
+        EXPECT_EQ(lines[5].rfind("block 4  0.186 s  loudest band 0 (21.5 Hz) at ", 0), 0u) << lines[5];
     }
 }
 

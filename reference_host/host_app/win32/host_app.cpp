@@ -7,6 +7,8 @@
 #include "display_text.h"
 #include "host_int_array.h"
 #include "options.h"
+#include "output_check.h"
+#include "output_file.h"
 #include "picture.h"
 #include "picture_layout.h"
 #include "spectrogram_history.h"
@@ -49,10 +51,16 @@ void Complain(const Console& console, const std::string& what)
     console.Err("HostApp: " + what + "\n");
 }
 
-// Writes all of text; false once the file has failed.
-bool Write(FILE* pFile, const std::string& text)
+// The output named path, if one is; false after saying why it cannot be written.
+bool OpenOutput(const Console& console, const std::string& path, std::unique_ptr<OutputFile>& output)
 {
-    return fwrite(text.data(), 1, text.size(), pFile) == text.size();
+    if (path.empty())
+        return true;
+    output.reset(new OutputFile);
+    if (output->Open(path))
+        return true;
+    Complain(console, path + ": " + output->Error());
+    return false;
 }
 
 // The live display, redrawn in place.
@@ -121,8 +129,10 @@ int Run(const Options& options, const Console& console)
     FrameSource* pSource = &demo;
     RunInfo info = {"demo signal", kDemoSampleRate, options.nBands, options.nBlock, options.range,
                     static_cast<double>(kDemoFrames) / kDemoSampleRate};
+    FileFacts sound;
     if (!options.soundFile.empty()) {
         const std::string& name = options.soundFile;
+        sound = ExamineFile(name);
         soundFile = OpenFile(name, L"rb");
         if (!soundFile) {
             Complain(console, name + ": cannot open: " + strerror(errno));
@@ -141,6 +151,17 @@ int Run(const Options& options, const Console& console)
         info.dTotalSeconds = static_cast<double>(reader->ClaimedFrames()) / info.nSampleRate;
     }
 
+    std::vector<OutputTarget> outputs;
+    if (!options.pngFile.empty())
+        outputs.push_back({"--png", OutputKind::kPicture, options.pngFile, ExamineFile(options.pngFile)});
+    if (!options.csvFile.empty() && options.csvFile != "-")
+        outputs.push_back({"--csv", OutputKind::kLevels, options.csvFile, ExamineFile(options.csvFile)});
+    const std::string refusal = CheckOutputs(outputs, soundFile ? &sound : nullptr, options.bForce);
+    if (!refusal.empty()) {
+        Complain(console, refusal);
+        return kBadCommandLine;
+    }
+
     std::string error;
     const PFN_GetFFTSp pfnGetFFTSp = LoadSpectrumModules(error);
     if (!pfnGetFFTSp) {
@@ -148,16 +169,11 @@ int Run(const Options& options, const Console& console)
         return kHostFailure;
     }
 
-    FilePtr csvFile, pngFile;
-    if (!options.csvFile.empty() && !(csvFile = OpenFile(options.csvFile, L"wb"))) {
-        Complain(console, options.csvFile + ": cannot write: " + strerror(errno));
+    std::unique_ptr<OutputFile> csvFile, pngFile;
+    if (!OpenOutput(console, options.csvFile, csvFile) || !OpenOutput(console, options.pngFile, pngFile))
         return kHostFailure;
-    }
-    if (!options.pngFile.empty() && !(pngFile = OpenFile(options.pngFile, L"wb"))) {
-        Complain(console, options.pngFile + ": cannot write: " + strerror(errno));
-        return kHostFailure;
-    }
-    bool bCsvWritten = !csvFile || Write(csvFile.get(), CsvHeader(options.nBands));
+    if (csvFile)
+        csvFile->Write(CsvHeader(info.nSampleRate, options.nBlock, options.nBands));
 
     const bool bLive = !options.bQuiet && console.OutputIsTerminal();
     const bool bLines = !options.bQuiet && !bLive;
@@ -190,7 +206,7 @@ int Run(const Options& options, const Console& console)
         const double dSeconds = nBlock * dSecondsPerBlock;
         history.AddBlock(levels.data());
         if (csvFile)
-            bCsvWritten = bCsvWritten && Write(csvFile.get(), CsvRow(nBlock, dSeconds, levels.data(), options.nBands));
+            csvFile->Write(CsvRow(nBlock, dSeconds, levels.data(), options.nBands));
         if (bLive) {
             if (!options.bFast)
                 WaitUntil(dSeconds);
@@ -217,9 +233,8 @@ int Run(const Options& options, const Console& console)
 
     int nExit = kPlayed;
     if (csvFile) {
-        const bool bClosed = fclose(csvFile.release()) == 0;
-        if (!(bCsvWritten && bClosed)) {
-            Complain(console, options.csvFile + ": cannot write: " + strerror(errno));
+        if (!csvFile->Commit()) {
+            Complain(console, options.csvFile + ": " + csvFile->Error());
             nExit = kHostFailure;
         } else if (!options.bQuiet) {
             console.Out("levels: " + options.csvFile + "\n");
@@ -232,9 +247,11 @@ int Run(const Options& options, const Console& console)
                                          info.nSampleRate, options.range, dSecondsPerBlock};
         std::vector<uint8_t> png;
         const bool bEncoded = EncodePng(RenderPicture(history, levels.data(), pictureInfo), png);
-        const bool bWritten = bEncoded && fwrite(png.data(), 1, png.size(), pngFile.get()) == png.size();
-        if (!(bWritten && fclose(pngFile.release()) == 0)) {
-            Complain(console, options.pngFile + ": cannot write the picture");
+        if (!bEncoded) {
+            Complain(console, options.pngFile + ": cannot encode the picture");
+            nExit = kHostFailure;
+        } else if (!pngFile->Write(std::string(png.begin(), png.end())) || !pngFile->Commit()) {
+            Complain(console, options.pngFile + ": " + pngFile->Error());
             nExit = kHostFailure;
         } else if (!options.bQuiet) {
             console.Out("picture: " + options.pngFile + "\n");
