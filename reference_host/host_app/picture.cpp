@@ -85,12 +85,14 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
 {
     const PlotRect& r = kSpectrogramRect;
     const int32_t nBands = history.Bands();
+    const int32_t nCells = history.Cells();
     for (int px = 0; px < r.nWidth; ++px) {
         const uint64_t nBlock = static_cast<uint64_t>(px) * history.Blocks() / r.nWidth;
         const int32_t* pLevels = history.Column(static_cast<size_t>(nBlock / history.BlocksPerColumn()));
-        for (int py = 0; py < r.nHeight; ++py) {
-            const int32_t nBand = static_cast<int32_t>(static_cast<int64_t>(r.nHeight - 1 - py) * nBands / r.nHeight);
-            image.Fill(r.x + px, r.y + py, 1, 1, LevelColour(pLevels[nBand], info.range));
+        for (int32_t c = 0; c < nCells; ++c) {
+            const Span rows = PixelsOfCell(c, nCells, r.nHeight);
+            image.Fill(r.x + px, r.y + r.nHeight - rows.nEnd, 1, rows.nEnd - rows.nFirst,
+                       LevelColour(pLevels[c], info.range));
         }
     }
 
@@ -146,13 +148,14 @@ void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const Pi
         DrawLeftLabel(image, r.x - 10, y, TickLabel(dLevel, dStep));
     }
 
-    for (int32_t j = 0; j < nBands; ++j) {
-        const int nLeft = r.x + static_cast<int>(static_cast<int64_t>(j) * r.nWidth / nBands);
-        const int nRight = r.x + static_cast<int>(static_cast<int64_t>(j + 1) * r.nWidth / nBands);
-        const int nGap = nRight - nLeft >= 4 ? 1 : 0;
-        const int nHeight = static_cast<int>(lround(BarFraction(pLevels[j], range) * r.nHeight));
-        image.Fill(nLeft + nGap, r.y + r.nHeight - nHeight, nRight - nLeft - 2 * nGap, nHeight,
-                   LevelColour(pLevels[j], range));
+    const int32_t nCells = CellCount(nBands, r.nWidth);
+    for (int32_t c = 0; c < nCells; ++c) {
+        const Span pixels = PixelsOfCell(c, nCells, r.nWidth);
+        const int32_t nLevel = LoudestOf(pLevels, BandsOfCell(c, nCells, nBands));
+        const int nGap = pixels.nEnd - pixels.nFirst >= 4 ? 1 : 0;
+        const int nHeight = static_cast<int>(lround(BarFraction(nLevel, range) * r.nHeight));
+        image.Fill(r.x + pixels.nFirst + nGap, r.y + r.nHeight - nHeight, pixels.nEnd - pixels.nFirst - 2 * nGap,
+                   nHeight, LevelColour(nLevel, range));
     }
 
     ForEachKhzTick(info.nSampleRate, nBands, r.nWidth, [&](int nAcross, const std::string& label) {

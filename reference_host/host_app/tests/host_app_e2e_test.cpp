@@ -1,5 +1,6 @@
 // The host program under Wine, run as a user runs it, on WAV files the
 // tests write: what it prints, the exit status, and the CSV and PNG it makes.
+#include "band_cells.h"
 #include "host_run.h"
 #include "options.h"
 #include "picture.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <math.h>
 
 namespace {
@@ -28,7 +30,19 @@ const ToneCase kToneCases[] = {
     {"float stereo, 64 bands of a longer block", {3, 2, 44100, 32, false}, 15100.0, 64, 8192, 8 * 4096},
     {"unsigned 8-bit mono at 8 kHz, on the bin of band 8", {1, 1, 8000, 8, false}, 1000.0, 16, 1024, 16 * 512},
     {"extensible 32-bit stereo at 96 kHz", {1, 2, 96000, 32, true}, 20000.0, 48, 2048, 20 * 1024},
+    // More bands than the picture has pixel rows, and than its bar chart has
+    // pixel columns: on the bin of band 23 of 512 and band 46 of 1024.
+    {"512 bands, on bin 46", {1, 1, 44100, 16, false}, 46 * 44100.0 / 2048, 512, 4096, 8 * 2048},
+    {"1024 bands, on bin 46", {1, 1, 44100, 16, false}, 46 * 44100.0 / 2048, 1024, 4096, 8 * 2048},
 };
+
+// The level a band's cell shows: the loudest of the bands that share it.
+int32_t CellLevel(const std::vector<double>& row, int32_t nBand, int32_t nBands, int32_t nPixels)
+{
+    const int32_t nCells = CellCount(nBands, nPixels);
+    const Span bands = BandsOfCell(CellOfBand(nBand, nCells, nBands), nCells, nBands);
+    return static_cast<int32_t>(*std::max_element(row.begin() + 2 + bands.nFirst, row.begin() + 2 + bands.nEnd));
+}
 
 TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
 {
@@ -57,8 +71,9 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
             EXPECT_EQ(loudest - (rows[i].begin() + 2), nToneBand) << "block " << i;
         }
 
-        // The spectrogram's colours are the CSV's levels; the tone's row is the
-        // brightest of its column and the rows away from it are dark.
+        // The spectrogram's colours are the CSV's levels, the loudest of those
+        // sharing a pixel; the tone's row is the brightest of its column and
+        // the rows away from it are dark.
         const Png picture = DecodePng(png);
         ASSERT_EQ(picture.nWidth, kPictureWidth);
         ASSERT_EQ(picture.nHeight, kPictureHeight);
@@ -69,10 +84,10 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
         EXPECT_GT(nToneLuma, 100);
         for (int32_t j = 0; j < c.nBands; ++j) {
             const int y = SpectrogramBandY(j, c.nBands);
-            EXPECT_TRUE(picture.At(x, y) == LevelColour(static_cast<int32_t>(middle[2 + j]), kDefaultRange))
+            EXPECT_TRUE(picture.At(x, y) == LevelColour(CellLevel(middle, j, c.nBands, s.nHeight), kDefaultRange))
                 << "band " << j;
             EXPECT_LE(picture.Luma(x, y), nToneLuma) << "band " << j;
-            if (abs(j - nToneBand) >= 4) {
+            if (abs(j - nToneBand) >= 4 * (c.nBands / s.nHeight + 1)) {
                 EXPECT_LT(picture.Luma(x, y), 90) << "band " << j;
             }
         }
@@ -81,7 +96,7 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
         const PlotRect& b = kBarChartRect;
         const std::vector<double>& last = rows.back();
         for (int32_t j = 0; j < c.nBands; ++j) {
-            const int32_t nLevel = static_cast<int32_t>(last[2 + j]);
+            const int32_t nLevel = CellLevel(last, j, c.nBands, b.nWidth);
             const Rgb colour = LevelColour(nLevel, kDefaultRange);
             const int xBar = BarChartBandX(j, c.nBands);
             int nHeight = 0;

@@ -141,7 +141,9 @@ std::vector<std::vector<double>> CsvRows(const std::string& path)
 {
     std::vector<std::vector<double>> rows;
     const std::vector<std::string> lines = Lines(ReadFileText(path));
-    for (size_t i = 2; i < lines.size(); ++i) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("#", 0) == 0 || lines[i].rfind("block,", 0) == 0)
+            continue;
         std::vector<double> row;
         std::istringstream fields(lines[i]);
         for (std::string field; std::getline(fields, field, ',');)

@@ -35,7 +35,7 @@ HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>&
 
 std::vector<std::string> Lines(const std::string& text);
 
-// The numbers of a CSV file's rows, after its two header lines.
+// The numbers of a CSV file's rows, without its header lines.
 std::vector<std::vector<double>> CsvRows(const std::string& path);
 
 struct Png {

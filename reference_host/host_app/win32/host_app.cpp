@@ -187,7 +187,7 @@ int Run(const Options& options, const Console& console)
     const double dSecondsPerBlock = static_cast<double>(nFramesPerBlock) / info.nSampleRate;
     std::vector<int32_t> samples(options.nBlock);
     HostIntArray array(options.nBlock);
-    SpectrogramHistory history(options.nBands, static_cast<size_t>(kSpectrogramRect.nWidth));
+    SpectrogramHistory history(options.nBands, kSpectrogramRect.nHeight, static_cast<size_t>(kSpectrogramRect.nWidth));
     std::vector<int32_t> levels(options.nBands);
     LiveBars liveBars(console);
     WallSeconds();
