@@ -212,13 +212,58 @@ TEST(HostAppTest, EachBadFileGivesOneLineNamingItAndAnExitStatus)
     EXPECT_EQ(CsvRows(WorkPath("bad.csv")).size(), 1u);
 }
 
-TEST(HostAppTest, AMissingFileCannotBeOpened)
+TEST(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
 {
     const std::string missing = WorkPath("no such file.wav");
-    const HostRun run = RunHost({missing});
-    EXPECT_EQ(run.nExit, 1u);
-    EXPECT_EQ(run.err, "HostApp: " + missing + ": cannot open: No such file or directory\n");
-    EXPECT_EQ(run.out, "");
+    const std::string directory = WorkPath("a directory.wav");
+    CreateDirectoryA(directory.c_str(), nullptr);
+    const std::pair<std::string, std::string> kCases[] = {
+        {missing, "cannot open: No such file or directory"},
+        {directory, "is a directory, not a sound file"},
+    };
+    for (const auto& c : kCases) {
+        const HostRun run = RunHost({c.first});
+        EXPECT_EQ(run.nExit, 1u);
+        EXPECT_EQ(run.err, "HostApp: " + c.first + ": " + c.second + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Files written as programs in the wild write them, which a strict reader
+// would refuse: each plays in full, with its real length in the summary.
+TEST(HostAppTest, UnusualButSoundFilesPlayInFull)
+{
+    const FmtFields stereo{1, 2, 8000, 16, false};
+    const FmtFields mono8{1, 1, 8000, 8, false};
+    const Bytes tone = SineSamples(stereo, 1000.0, 0.5, 8001);
+    Bytes oddTone = SineSamples(mono8, 1000.0, 0.5, 8001);
+    Bytes unpadded = RiffWave({Chunk("fmt ", FmtBody(mono8)), Chunk("data", oddTone)});
+    unpadded.pop_back();
+    Bytes streamed = RiffWave({Chunk("fmt ", FmtBody(stereo)), Chunk("data", tone, 0xFFFFFFFF)});
+    streamed[4] = streamed[5] = streamed[6] = streamed[7] = 0xFF;
+    const struct {
+        const char* pszName;
+        Bytes file;
+    } kCases[] = {
+        {"LIST chunks before and after, odd-sized",
+         RiffWave({Chunk("LIST", Bytes(7, 'i')), Chunk("fmt ", FmtBody(stereo)), Chunk("data", tone),
+                   Chunk("LIST", Bytes(5, 'x'))})},
+        {"an odd data chunk at the end without its pad byte", unpadded},
+        {"the data size a writer to a pipe leaves", streamed},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string wav = WorkPath("unusual.wav");
+        WriteFileBytes(wav, c.file);
+        const HostRun run = RunHost({wav, "--bands", "8"});
+        EXPECT_EQ(run.nExit, 0u) << run.err;
+        EXPECT_EQ(run.err, "");
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 1u + 4u) << run.out;
+        EXPECT_EQ(lines[0].rfind("unusual.wav: 8000 Hz, 1.00 s; ", 0), 0u) << lines[0];
+        // 1 kHz is the bin of band 2 of 8 at 8 kHz.
+        EXPECT_NE(lines[2].find("loudest band 2 (1000 Hz)"), std::string::npos) << lines[2];
+    }
 }
 
 TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)

@@ -133,13 +133,17 @@ int Run(const Options& options, const Console& console)
     if (!options.soundFile.empty()) {
         const std::string& name = options.soundFile;
         sound = ExamineFile(name);
+        if (sound.bIsDirectory) {
+            Complain(console, name + ": is a directory, not a sound file");
+            return kBadSound;
+        }
         soundFile = OpenFile(name, L"rb");
         if (!soundFile) {
             Complain(console, name + ": cannot open: " + strerror(errno));
             return kBadSound;
         }
         fileSource.reset(new FileSource(soundFile.get()));
-        reader.reset(new WavReader(*fileSource));
+        reader.reset(new WavReader(*fileSource, sound.cbSize));
         std::string error;
         if (!reader->Open(error)) {
             Complain(console, name + ": " + error);
