@@ -29,17 +29,18 @@ Console::Console() : m_nOldCodePage(GetConsoleOutputCP())
 {
     DWORD nMode = 0;
     m_bOutputIsTerminal = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE), nMode);
-    if (m_bOutputIsTerminal) {
-        SetConsoleOutputCP(CP_UTF8);
+    if (m_bOutputIsTerminal)
         SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), nMode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-    }
     DWORD nErrorMode = 0;
     m_bErrorIsTerminal = IsConsole(GetStdHandle(STD_ERROR_HANDLE), nErrorMode);
+    // Both write UTF-8, errors and the plug-ins' debugger output included.
+    if (m_bOutputIsTerminal || m_bErrorIsTerminal)
+        SetConsoleOutputCP(CP_UTF8);
 }
 
 Console::~Console()
 {
-    if (m_bOutputIsTerminal)
+    if (m_bOutputIsTerminal || m_bErrorIsTerminal)
         SetConsoleOutputCP(m_nOldCodePage);
 }
 

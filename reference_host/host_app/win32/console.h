@@ -7,7 +7,7 @@
 
 class Console {
 public:
-    // Switches a console standard output to UTF-8 and escape sequences.
+    // Switches the console to UTF-8, and a console standard output to escape sequences.
     Console();
     // Gives the console its code page back.
     ~Console();

@@ -3,6 +3,7 @@
 // levels it reports on the terminal, in a picture and in a CSV file.
 #include "console.h"
 #include "csv_format.h"
+#include "debug_output.h"
 #include "demo_signal.h"
 #include "display_text.h"
 #include "host_int_array.h"
@@ -24,7 +25,14 @@
 
 namespace {
 
-enum ExitCode { kPlayed = 0, kBadSound = 1, kBadCommandLine = 2, kSoundEndedEarly = 3, kHostFailure = 4 };
+enum ExitCode {
+    kPlayed = 0,
+    kBadSound = 1,
+    kBadCommandLine = 2,
+    kSoundEndedEarly = 3,
+    kHostFailure = 4,
+    kNoSpectrum = 5,
+};
 
 const int kBarRows = 16;
 // Shorter sounds finish before a progress line would help.
@@ -167,11 +175,14 @@ int Run(const Options& options, const Console& console)
     }
 
     std::string error;
-    const PFN_GetFFTSp pfnGetFFTSp = LoadSpectrumModules(error);
+    bool bNoTransform = false;
+    const PFN_GetFFTSp pfnGetFFTSp = LoadSpectrumModules(error, bNoTransform);
     if (!pfnGetFFTSp) {
         Complain(console, error);
         return kHostFailure;
     }
+    if (bNoTransform)
+        Complain(console, "no Tonewerk.dll beside HostApp.exe: playing without the transform module");
 
     std::unique_ptr<OutputFile> csvFile, pngFile;
     if (!OpenOutput(console, options.csvFile, csvFile) || !OpenOutput(console, options.pngFile, pngFile))
@@ -262,13 +273,19 @@ int Run(const Options& options, const Console& console)
         }
     }
 
-    if (reader && reader->Truncated()) {
+    const bool bTruncated = reader && reader->Truncated();
+    if (bTruncated)
         Complain(console, options.soundFile + ": the data chunk claims " + std::to_string(reader->ClaimedFrames()) +
                               " frames but the file holds " + std::to_string(reader->FramesRead()) +
                               "; played those");
-        return kSoundEndedEarly;
-    }
-    return nExit;
+    // The most serious first: lost output, then levels that mean nothing
+    // (the library says on the debugger output when it cannot make a
+    // spectrum), then a short file.
+    if (nExit != kPlayed)
+        return nExit;
+    if (bNoTransform || DebugStringsShown() > 0)
+        return kNoSpectrum;
+    return bTruncated ? kSoundEndedEarly : kPlayed;
 }
 
 }
@@ -276,6 +293,7 @@ int Run(const Options& options, const Console& console)
 int wmain(int argc, wchar_t** argv)
 {
     const Console console;
+    ShowDebugOutput(console);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(Utf8(argv[i]));

@@ -18,10 +18,11 @@ HMODULE LoadFromDirectory(const std::wstring& directory, const wchar_t* pszName,
 
 }
 
-PFN_GetFFTSp LoadSpectrumModules(std::string& error)
+PFN_GetFFTSp LoadSpectrumModules(std::string& error, bool& bNoTransform)
 {
     const std::wstring directory = ProgramDirectory();
-    if (!LoadFromDirectory(directory, L"Tonewerk.dll", error))
+    bNoTransform = GetFileAttributesW((directory + L"Tonewerk.dll").c_str()) == INVALID_FILE_ATTRIBUTES;
+    if (!bNoTransform && !LoadFromDirectory(directory, L"Tonewerk.dll", error))
         return nullptr;
     const HMODULE hSonabar = LoadFromDirectory(directory, L"Sonabar.dll", error);
     if (!hSonabar)

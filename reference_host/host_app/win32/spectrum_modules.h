@@ -8,7 +8,9 @@
 
 #include <string>
 
-// GetFFTSp, or null with error saying which module failed and why.
-PFN_GetFFTSp LoadSpectrumModules(std::string& error);
+// GetFFTSp, or null with error saying which module failed and why. With no
+// Tonewerk.dll beside the program, bNoTransform is set and the library is
+// loaded all the same, for it to say so itself.
+PFN_GetFFTSp LoadSpectrumModules(std::string& error, bool& bNoTransform);
 
 #endif
