@@ -102,6 +102,12 @@ std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, 
            " at " + std::to_string(pLevels[nLoudest]);
 }
 
+std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed)
+{
+    return Format("interrupted at %.2f s", dPlayedSeconds) + Format(" of %.2f s; ", dTotalSeconds) +
+           (bAnyPlayed ? "the outputs hold what was played" : "nothing was played, no output written");
+}
+
 std::string ProgressText(double dPlayedSeconds, double dTotalSeconds)
 {
     const double dPercent = dTotalSeconds > 0 ? 100.0 * dPlayedSeconds / dTotalSeconds : 100.0;

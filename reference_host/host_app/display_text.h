@@ -32,6 +32,9 @@ std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, con
 // "block 12  1.115 s  loudest band 5 (3445 Hz) at 412"
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info);
 
+// "interrupted at 12.35 s of 60.00 s; the outputs hold what was played"
+std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed);
+
 // "12:34 of 1:00:00 played (20%)"
 std::string ProgressText(double dPlayedSeconds, double dTotalSeconds);
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The host's live display on a terminal: script(1) gives it a pseudo-terminal.
-# Usage: terminal_test.sh RUN_WIN32 HOST_APP fast|paced
+# Usage: terminal_test.sh RUN_WIN32 HOST_APP fast|paced|interrupt
 set -eu
 run_win32=$1 host=$2 mode=$3
 out=$(mktemp)
@@ -22,6 +22,29 @@ if [ "$mode" = fast ]; then
     # over the last for every block after the first.
     redraws=$(grep -c "${esc}\[19A" "$out" || true)
     [ "$redraws" -eq 107 ] || fail "$redraws redraws in place, 107 expected"
+elif [ "$mode" = interrupt ]; then
+    # Ctrl-C as a user types it, once the display has run for a second: the
+    # terminal turns it into the console's control event.
+    work=$(mktemp -d)
+    status=0
+    trap 'rm -f "$out"; rm -rf "$work"' EXIT
+    (
+        n=0
+        until grep -q "of 5.00 s" "$out" || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
+        sleep 1
+        printf '\003'
+        n=0
+        until grep -q "picture:" "$out" || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
+    ) | script -qec "stty cols 80 rows 24; '$run_win32' '$host' --png '$work/out.png' --csv '$work/out.csv'" /dev/null > "$out" ||
+        status=$?
+    [ "$status" -eq 130 ] || fail "exit status $status after Ctrl-C, 130 expected"
+    grep -aq "HostApp: interrupted at [0-9.]* s of 5.00 s; the outputs hold what was played" "$out" ||
+        fail "no line saying the run was interrupted"
+    [ "$(od -An -c -N4 "$work/out.png" | tr -d ' ')" = "211PNG" ] || fail "no picture of what was played"
+    # A header of two lines, then a row for each block played: not all 54.
+    rows=$(($(wc -l < "$work/out.csv") - 2))
+    [ "$rows" -ge 5 ] && [ "$rows" -lt 54 ] || fail "$rows rows in the CSV"
+    if ls "$work" | grep -q tmp; then fail "a temporary file is left: $(ls "$work")"; fi
 else
     start=$(date +%s)
     script -qec "'$run_win32' '$host' --bands 4" /dev/null > "$out"

@@ -23,6 +23,16 @@ void WriteAll(DWORD nStdHandle, const std::string& text)
     }
 }
 
+volatile LONG g_bInterrupted = FALSE;
+
+BOOL WINAPI OnControl(DWORD nEvent)
+{
+    if (nEvent != CTRL_C_EVENT && nEvent != CTRL_BREAK_EVENT)
+        return FALSE;
+    InterlockedExchange(&g_bInterrupted, TRUE);
+    return TRUE;
+}
+
 }
 
 Console::Console() : m_nOldCodePage(GetConsoleOutputCP())
@@ -52,6 +62,16 @@ void Console::Out(const std::string& text) const
 void Console::Err(const std::string& text) const
 {
     WriteAll(STD_ERROR_HANDLE, text);
+}
+
+void CatchInterrupt()
+{
+    SetConsoleCtrlHandler(OnControl, TRUE);
+}
+
+bool Interrupted()
+{
+    return g_bInterrupted != FALSE;
 }
 
 double WallSeconds()

@@ -24,6 +24,11 @@ private:
     unsigned m_nOldCodePage;
 };
 
+// From now on Ctrl-C and Ctrl-Break only set a flag, for the host to stop
+// after the block it is playing.
+void CatchInterrupt();
+bool Interrupted();
+
 // Seconds since the first call, for pacing the display.
 double WallSeconds();
 // Waits until WallSeconds() reaches dSeconds.

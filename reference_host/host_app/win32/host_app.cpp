@@ -32,6 +32,7 @@ enum ExitCode {
     kSoundEndedEarly = 3,
     kHostFailure = 4,
     kNoSpectrum = 5,
+    kInterrupted = 130, // as shells report a program stopped by Ctrl-C
 };
 
 const int kBarRows = 16;
@@ -207,8 +208,15 @@ int Run(const Options& options, const Console& console)
     LiveBars liveBars(console);
     WallSeconds();
 
+    CatchInterrupt();
     uint64_t nBlock = 0;
+    uint64_t nFramesPlayed = 0;
+    bool bInterrupted = false;
     for (;; ++nBlock) {
+        if (Interrupted()) {
+            bInterrupted = true;
+            break;
+        }
         const size_t nFrames = pSource->ReadFrames(samples.data(), nFramesPerBlock);
         if (nFrames == 0)
             break;
@@ -217,6 +225,7 @@ int Run(const Options& options, const Console& console)
         array.Values() = samples;
         pfnGetFFTSp(nullptr, &array, options.nBlock, options.nBands);
         levels.assign(array.Values().begin(), array.Values().begin() + options.nBands);
+        nFramesPlayed += nFrames;
 
         const double dSeconds = nBlock * dSecondsPerBlock;
         history.AddBlock(levels.data());
@@ -234,12 +243,15 @@ int Run(const Options& options, const Console& console)
         if (nFrames < nFramesPerBlock)
             break;
     }
-    const double dPlayedSeconds = reader ? reader->FramesRead() / static_cast<double>(info.nSampleRate)
-                                         : info.dTotalSeconds;
-    if (bLive && !options.bFast)
+    const double dPlayedSeconds = nFramesPlayed / static_cast<double>(info.nSampleRate);
+    if (bLive && !options.bFast && !bInterrupted)
         WaitUntil(dPlayedSeconds);
     if (progress)
         progress->Finish(dPlayedSeconds);
+    if (bInterrupted)
+        Complain(console, InterruptedText(dPlayedSeconds, info.dTotalSeconds, history.Blocks() > 0));
+    if (bInterrupted && history.Blocks() == 0)
+        return kInterrupted;
 
     if (history.Blocks() == 0) {
         Complain(console, options.soundFile + ": no samples: the file ends where its data chunk begins");
@@ -280,11 +292,13 @@ int Run(const Options& options, const Console& console)
                               "; played those");
     // The most serious first: lost output, then levels that mean nothing
     // (the library says on the debugger output when it cannot make a
-    // spectrum), then a short file.
+    // spectrum), then a run cut short by the user, then a short file.
     if (nExit != kPlayed)
         return nExit;
     if (bNoTransform || DebugStringsShown() > 0)
         return kNoSpectrum;
+    if (bInterrupted)
+        return kInterrupted;
     return bTruncated ? kSoundEndedEarly : kPlayed;
 }
 
