@@ -54,6 +54,16 @@ Console::~Console()
         SetConsoleOutputCP(m_nOldCodePage);
 }
 
+bool Console::WindowSize(int& nColumns, int& nRows) const
+{
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info))
+        return false;
+    nColumns = info.srWindow.Right - info.srWindow.Left + 1;
+    nRows = info.srWindow.Bottom - info.srWindow.Top + 1;
+    return true;
+}
+
 void Console::Out(const std::string& text) const
 {
     WriteAll(STD_OUTPUT_HANDLE, text);

@@ -15,6 +15,9 @@ public:
     bool OutputIsTerminal() const { return m_bOutputIsTerminal; }
     bool ErrorIsTerminal() const { return m_bErrorIsTerminal; }
 
+    // The size of a console standard output's window; false when it has none.
+    bool WindowSize(int& nColumns, int& nRows) const;
+
     void Out(const std::string& text) const;
     void Err(const std::string& text) const;
 

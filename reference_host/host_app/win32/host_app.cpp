@@ -35,7 +35,6 @@ enum ExitCode {
     kInterrupted = 130, // as shells report a program stopped by Ctrl-C
 };
 
-const int kBarRows = 16;
 // Shorter sounds finish before a progress line would help.
 const double kProgressFromSeconds = 60.0;
 
@@ -72,25 +71,45 @@ bool OpenOutput(const Console& console, const std::string& path, std::unique_ptr
     return false;
 }
 
-// The live display, redrawn in place.
+// The live display, redrawn in place within the window as it is now; in a
+// window too small for it, the per-block line.
 class LiveBars {
 public:
-    explicit LiveBars(const Console& console) : m_console(console) {}
+    LiveBars(const Console& console, const RunInfo& info) : m_console(console), m_info(info) {}
 
-    void Show(const std::vector<std::string>& lines)
+    void Show(const int32_t* pLevels, double dSeconds, uint64_t nBlock)
     {
-        std::string frame;
-        if (m_nLines > 0)
-            frame = "\x1b[" + std::to_string(m_nLines) + "A";
-        for (const std::string& line : lines)
-            frame += line + "\x1b[K\n";
-        m_console.Out(frame);
+        int nColumns = 80, nRows = 24;
+        m_console.WindowSize(nColumns, nRows);
+        const bool bResized = nColumns != m_nColumns || nRows != m_nRows;
+        m_nColumns = nColumns;
+        m_nRows = nRows;
+        // Debugger output came between: the next frame goes below it.
+        if (DebugStringsShown() != m_nDebugStrings) {
+            m_nDebugStrings = DebugStringsShown();
+            m_nLines = 0;
+        }
+        const TerminalLayout layout = LayoutForWindow(nColumns, nRows, m_info.nBands);
+        if (!layout.bFits) {
+            if (!m_bSummaryShown)
+                m_console.Out(RunSummary(m_info) + "\n");
+            m_bSummaryShown = true;
+            m_console.Out(BlockLine(nBlock, dSeconds, pLevels, m_info) + "\n");
+            m_nLines = 0;
+            return;
+        }
+        const std::vector<std::string> lines = BarDisplay(pLevels, dSeconds, m_info, layout);
+        m_console.Out(FrameText(lines, m_nLines, bResized && m_nLines > 0));
         m_nLines = lines.size();
     }
 
 private:
     const Console& m_console;
+    const RunInfo& m_info;
     size_t m_nLines = 0;
+    int m_nColumns = 0, m_nRows = 0;
+    long m_nDebugStrings = 0;
+    bool m_bSummaryShown = false;
 };
 
 // Progress on standard error: rewritten in place on a terminal, else a
@@ -205,7 +224,7 @@ int Run(const Options& options, const Console& console)
     HostIntArray array(options.nBlock);
     SpectrogramHistory history(options.nBands, kSpectrogramRect.nHeight, static_cast<size_t>(kSpectrogramRect.nWidth));
     std::vector<int32_t> levels(options.nBands);
-    LiveBars liveBars(console);
+    LiveBars liveBars(console, info);
     WallSeconds();
 
     CatchInterrupt();
@@ -234,7 +253,7 @@ int Run(const Options& options, const Console& console)
         if (bLive) {
             if (!options.bFast)
                 WaitUntil(dSeconds);
-            liveBars.Show(BarDisplay(levels.data(), dSeconds, info, kBarRows));
+            liveBars.Show(levels.data(), dSeconds, nBlock);
         }
         if (bLines)
             console.Out(BlockLine(nBlock, dSeconds, levels.data(), info) + "\n");
