@@ -23,6 +23,7 @@ struct Options {
     bool bFast = false;
     bool bQuiet = false;
     bool bHelp = false;
+    bool bVersion = false;
 };
 
 // Reads the arguments after the program name; on failure says which one is wrong.

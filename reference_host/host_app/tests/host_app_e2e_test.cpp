@@ -147,18 +147,48 @@ TEST(HostAppTest, ALongFileShowsProgressOnStandardError)
     const FmtFields fields{1, 1, 8000, 8, false};
     const std::string wav = WorkPath("long.wav");
     WriteFileBytes(wav, WavFile(fields, Bytes(70 * 8000, 0x80)));
-    const HostRun run = RunHost({wav, "--quiet"});
+    const HostRun run = RunHost({wav});
     EXPECT_EQ(run.nExit, 0u) << run.err;
     const std::vector<std::string> lines = Lines(run.err);
     ASSERT_EQ(lines.size(), 10u) << run.err;
     EXPECT_EQ(lines.front(), "HostApp: 0:07 of 1:10 played (10%)");
     EXPECT_EQ(lines.back(), "HostApp: 1:10 of 1:10 played (100%)");
+    // --quiet keeps that off too.
+    EXPECT_EQ(RunHost({wav, "--quiet"}).err, "");
+}
+
+TEST(HostAppTest, TheLevelsGoToStandardOutputAlone)
+{
+    const FmtFields fields{1, 1, 8000, 16, false};
+    const std::string wav = WorkPath("to stdout.wav");
+    WriteFileBytes(wav, WavFile(fields, SineSamples(fields, 1000.0, 0.5, 5000)));
+    const HostRun run = RunHost({wav, "--csv", "-", "--bands", "4"}, Output::kPipe);
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u + 3u) << run.out;
+    EXPECT_EQ(lines[0].rfind("# HostApp levels: sample rate 8000 Hz, 4096 samples per call, 4 bands;", 0), 0u);
+    EXPECT_EQ(lines[1], "block,time_s,3.906,1000.000,2000.000,3000.000");
+    EXPECT_EQ(lines[4].rfind("2,0.512000,", 0), 0u) << lines[4];
+}
+
+// Until Sonabar.dll carries a version resource the host says it has none;
+// once it does, its version is the project's.
+TEST(HostAppTest, VersionNamesTheHostAndTheLibrary)
+{
+    const HostRun run = RunHost({"--version"});
+    EXPECT_EQ(run.nExit, 0u);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines[0], "HostApp " PROJECT_VERSION);
+    EXPECT_TRUE(lines[1] == "Sonabar.dll " PROJECT_VERSION || lines[1] == "Sonabar.dll: no version information")
+        << lines[1];
 }
 
 TEST(HostAppTest, HelpListsTheOptions)
 {
     const HostRun run = RunHost({"--help"});
     EXPECT_EQ(run.nExit, 0u);
+    EXPECT_EQ(RunHost({"-h"}).out, run.out);
     for (const char* pszOption : {"--bands", "--block", "--range", "--png", "--csv", "--fast", "--quiet"})
         EXPECT_NE(run.out.find(pszOption), std::string::npos) << pszOption;
 }

@@ -210,10 +210,12 @@ int Run(const Options& options, const Console& console)
     if (csvFile)
         csvFile->Write(CsvHeader(info.nSampleRate, options.nBlock, options.nBands));
 
-    const bool bLive = !options.bQuiet && console.OutputIsTerminal();
-    const bool bLines = !options.bQuiet && !bLive;
+    // Standard output is the CSV's when it is named "-".
+    const bool bQuiet = options.bQuiet || options.csvFile == "-";
+    const bool bLive = !bQuiet && console.OutputIsTerminal();
+    const bool bLines = !bQuiet && !bLive;
     std::unique_ptr<Progress> progress;
-    if (!bLive && info.dTotalSeconds > kProgressFromSeconds)
+    if (!bLive && !options.bQuiet && info.dTotalSeconds > kProgressFromSeconds)
         progress.reset(new Progress(console, info.dTotalSeconds));
     if (bLines)
         console.Out(RunSummary(info) + "\n");
@@ -282,7 +284,7 @@ int Run(const Options& options, const Console& console)
         if (!csvFile->Commit()) {
             Complain(console, options.csvFile + ": " + csvFile->Error());
             nExit = kHostFailure;
-        } else if (!options.bQuiet) {
+        } else if (!bQuiet) {
             console.Out("levels: " + options.csvFile + "\n");
         }
     }
@@ -299,7 +301,7 @@ int Run(const Options& options, const Console& console)
         } else if (!pngFile->Write(std::string(png.begin(), png.end())) || !pngFile->Commit()) {
             Complain(console, options.pngFile + ": " + pngFile->Error());
             nExit = kHostFailure;
-        } else if (!options.bQuiet) {
+        } else if (!bQuiet) {
             console.Out("picture: " + options.pngFile + "\n");
         }
     }
@@ -338,6 +340,10 @@ int wmain(int argc, wchar_t** argv)
     }
     if (options.bHelp) {
         console.Out(UsageText());
+        return kPlayed;
+    }
+    if (options.bVersion) {
+        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText() + "\n");
         return kPlayed;
     }
     return Run(options, console);

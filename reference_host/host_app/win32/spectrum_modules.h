@@ -13,4 +13,8 @@
 // loaded all the same, for it to say so itself.
 PFN_GetFFTSp LoadSpectrumModules(std::string& error, bool& bNoTransform);
 
+// "Sonabar.dll 1.2.3" from the file version of the Sonabar.dll beside the
+// program, or a line saying it has none or is not there.
+std::string SonabarVersionText();
+
 #endif
