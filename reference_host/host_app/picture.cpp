@@ -3,6 +3,7 @@
 #include "bitmap_font.h"
 #include "picture_layout.h"
 
+#include <algorithm>
 #include <math.h>
 #include <stdio.h>
 
@@ -86,8 +87,11 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
     const PlotRect& r = kSpectrogramRect;
     const int32_t nBands = history.Bands();
     const int32_t nCells = history.Cells();
+    // Across runs the time the sound took; the last block's padding is not shown.
+    const double dTotalSeconds = info.dPlayedSeconds;
     for (int px = 0; px < r.nWidth; ++px) {
-        const uint64_t nBlock = static_cast<uint64_t>(px) * history.Blocks() / r.nWidth;
+        const uint64_t nBlock = std::min<uint64_t>(
+            static_cast<uint64_t>(px * dTotalSeconds / r.nWidth / info.dSecondsPerBlock), history.Blocks() - 1);
         const int32_t* pLevels = history.Column(static_cast<size_t>(nBlock / history.BlocksPerColumn()));
         for (int32_t c = 0; c < nCells; ++c) {
             const Span rows = PixelsOfCell(c, nCells, r.nHeight);
@@ -103,7 +107,6 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
     });
     DrawText(image, r.x - 10 - TextWidth("KHZ", kTextScale), r.y - 26, "KHZ", kTextScale, kText);
 
-    const double dTotalSeconds = history.Blocks() * info.dSecondsPerBlock;
     const double dStep = TickStep(dTotalSeconds, 8);
     for (double dSeconds : Ticks(dTotalSeconds, dStep)) {
         const int x = r.x + static_cast<int>(dSeconds / dTotalSeconds * (r.nWidth - 1));
@@ -187,7 +190,8 @@ Rgb LevelColour(int32_t nLevel, LevelRange range)
 Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const PictureInfo& info)
 {
     Image image(kPictureWidth, kPictureHeight, kBackground);
-    DrawText(image, kSpectrogramRect.x, 16, info.title, kTextScale, kText);
+    DrawText(image, kSpectrogramRect.x, 16, FitText(info.title, kTextScale, kPictureWidth - kSpectrogramRect.x - 10),
+             kTextScale, kText);
     DrawSpectrogram(image, history, info);
     DrawLegend(image, info);
     DrawBarChart(image, pLastLevels, history.Bands(), info, (history.Blocks() - 1) * info.dSecondsPerBlock);

@@ -16,6 +16,8 @@ struct PictureInfo {
     uint32_t nSampleRate;
     LevelRange range;
     double dSecondsPerBlock;
+    // Where the sound ends, before the padding of its last block.
+    double dPlayedSeconds;
 };
 
 // The colour of a level: near black at the bottom of the range through
