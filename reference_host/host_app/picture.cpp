@@ -125,14 +125,40 @@ void DrawLegend(Image& image, const PictureInfo& info)
         image.Fill(r.x, r.y + py, r.nWidth, 1, LevelColour(static_cast<int32_t>(lround(dLevel)), range));
     }
     const double dSpan = static_cast<double>(range.nHigh) - range.nLow;
+    auto levelY = [&](double dLevel) {
+        return r.y + r.nHeight - 1 - static_cast<int>((dLevel - range.nLow) / dSpan * (r.nHeight - 1));
+    };
     const double dStep = TickStep(dSpan, 6);
     const double dFirst = ceil(range.nLow / dStep) * dStep;
+    const int xLevels = r.x + r.nWidth + 8;
+    int xLevelsEnd = xLevels;
     for (double dLevel = dFirst; dLevel <= range.nHigh; dLevel += dStep) {
-        const int y = r.y + r.nHeight - 1 - static_cast<int>((dLevel - range.nLow) / dSpan * (r.nHeight - 1));
+        const int y = levelY(dLevel);
+        const std::string label = TickLabel(dLevel, dStep);
         image.Fill(r.x + r.nWidth, y, 5, 1, kTickText);
-        DrawText(image, r.x + r.nWidth + 8, y - kTextHeight / 2, TickLabel(dLevel, dStep), kTextScale, kTickText);
+        DrawText(image, xLevels, y - kTextHeight / 2, label, kTextScale, kTickText);
+        xLevelsEnd = std::max(xLevelsEnd, xLevels + TextWidth(label, kTextScale));
     }
     DrawCentredLabel(image, r.x + r.nWidth / 2 + 12, r.y - 26, "LEVEL", kText);
+
+    // At the edge, decibels below a full-scale tone on its bin, where the
+    // level labels leave room for them.
+    const int xDecibelsEnd = kPictureWidth - 2;
+    const double dFullScale = FullScaleLevel(info.nBlock);
+    std::vector<std::pair<double, std::string>> decibels;
+    int nWidest = TextWidth("DBFS", kTextScale);
+    for (int nDecibels = 0; nDecibels >= -200; nDecibels -= 20) {
+        const double dLevel = dFullScale + nDecibels * kLevelsPerDecibel;
+        if (dLevel >= range.nLow && dLevel <= range.nHigh) {
+            decibels.emplace_back(dLevel, std::to_string(nDecibels));
+            nWidest = std::max(nWidest, TextWidth(decibels.back().second, kTextScale));
+        }
+    }
+    if (xDecibelsEnd - nWidest - 6 < xLevelsEnd)
+        return;
+    for (const auto& decibel : decibels)
+        DrawLeftLabel(image, xDecibelsEnd, levelY(decibel.first), decibel.second);
+    DrawText(image, xDecibelsEnd - TextWidth("DBFS", kTextScale), r.y - 26, "DBFS", kTextScale, kText);
 }
 
 void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const PictureInfo& info,

@@ -14,6 +14,8 @@
 struct PictureInfo {
     std::string title;
     uint32_t nSampleRate;
+    // Interleaved samples per call, which set the level of a full-scale tone.
+    int32_t nBlock;
     LevelRange range;
     double dSecondsPerBlock;
     // Where the sound ends, before the padding of its last block.

@@ -48,7 +48,7 @@ TEST(PictureTest, LoudBandIsBrightWhereAndWhenItIsLoud)
         levels[5] = b < 5 ? kRange.nLow : kRange.nHigh;
         history.AddBlock(levels.data());
     }
-    const Image image = RenderPicture(history, levels.data(), {"TEST", 16000, kRange, 0.1, 1.0});
+    const Image image = RenderPicture(history, levels.data(), {"TEST", 16000, 4096, kRange, 0.1, 1.0});
     ASSERT_EQ(image.Width(), kPictureWidth);
     ASSERT_EQ(image.Height(), kPictureHeight);
 
@@ -83,7 +83,7 @@ TEST(PictureTest, EveryBandIsDrawnAtAnyCount)
             SpectrogramHistory history(nBands, s.nHeight, 760);
             for (int i = 0; i < 3; ++i)
                 history.AddBlock(levels.data());
-            const Image image = RenderPicture(history, levels.data(), {"T", 44100, kRange, 0.1, 0.3});
+            const Image image = RenderPicture(history, levels.data(), {"T", 44100, 4096, kRange, 0.1, 0.3});
             EXPECT_TRUE(At(image, s.x + s.nWidth / 2, SpectrogramBandY(nLoud, nBands)) == loud);
             EXPECT_TRUE(At(image, BarChartBandX(nLoud, nBands), b.y + 1) == loud);
             // Only the loud band's row and column are bright.
@@ -105,7 +105,7 @@ TEST(PictureTest, PngDecodesToThePicture)
     SpectrogramHistory history(4, kSpectrogramRect.nHeight, 760);
     const int32_t levels[4] = {100, 200, 300, 500};
     history.AddBlock(levels);
-    const Image image = RenderPicture(history, levels, {"ROUND TRIP", 44100, kRange, 0.05, 0.05});
+    const Image image = RenderPicture(history, levels, {"ROUND TRIP", 44100, 4096, kRange, 0.05, 0.05});
     std::vector<uint8_t> png;
     ASSERT_TRUE(EncodePng(image, png));
 

@@ -292,7 +292,8 @@ int Run(const Options& options, const Console& console)
         const PictureInfo pictureInfo = {"SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) +
                                              " HZ - " + std::to_string(options.nBands) + " BANDS - " +
                                              std::to_string(options.nBlock) + " SAMPLES PER CALL",
-                                         info.nSampleRate, options.range, dSecondsPerBlock, dPlayedSeconds};
+                                         info.nSampleRate, options.nBlock, options.range, dSecondsPerBlock,
+                                         dPlayedSeconds};
         std::vector<uint8_t> png;
         const bool bEncoded = EncodePng(RenderPicture(history, levels.data(), pictureInfo), png);
         if (!bEncoded) {
