@@ -1,7 +1,7 @@
 # Tasks; CMake builds and CTest runs the tests.
 JOBS := $(shell nproc)
 
-.PHONY: demo test bench fuzz setup native win32 asan
+.PHONY: demo test bench fuzz dist setup native win32 asan
 
 # The reference host on its built-in signal, or on FILE=path.wav.
 demo: win32
@@ -11,6 +11,12 @@ test: native win32 asan
 	ctest --preset native -j $(JOBS)
 	ctest --preset win32 -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The release in build/dist: Sonabar-<version>-win32.zip, its debug archive
+# and SHA256SUMS; only what goes into them is built.
+dist: setup
+	cmake --preset win32 >/dev/null
+	cmake --build --preset win32 -j $(JOBS) --target dist
 
 # Figures, not tests: GetFFTSp against the host-call floor and the
 # straightforward computation, natively and under Wine.

@@ -42,6 +42,16 @@ TEST(SonabarImage, ImageIsA32BitDllExportingOnlyGetFFTSp)
     EXPECT_EQ(image.exportNames, std::vector<std::string>{"GetFFTSp"});
 }
 
+// Where tools read a module's version without its resource; the patch
+// level has no place there.
+TEST(SonabarImage, ImageVersionIsTheProjectsMajorAndMinor)
+{
+    PeImage image;
+    ASSERT_TRUE(ReadPeImage(ReadFile(SonabarPath()), &image));
+    EXPECT_EQ(image.nMajorImageVersion, SONABAR_VERSION_MAJOR);
+    EXPECT_EQ(image.nMinorImageVersion, SONABAR_VERSION_MINOR);
+}
+
 TEST(SonabarImage, ImageImportsOnlyFromTheKernelAndCRuntime)
 {
     PeImage image;
