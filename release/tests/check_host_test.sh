@@ -38,6 +38,9 @@ stamp=$(TZ=UTC0 date -d "@$time" +%Y%m%d.%H%M%S)
 for archive in "$name.zip" "$name-debug.zip"; do
     same "modes and times in $archive" \
         "$(TZ=UTC0 unzip -Z -T "$dist/$archive" | awk '$1 ~ /^-/ { print $1, $7 }' | sort -u)" "-rw-r--r-- $stamp"
+    # Such as the owner's user and group, or the time of the last reading.
+    same "entries with attributes of their own in $archive" \
+        "$(unzip -Zv "$dist/$archive" | grep -c 'length of extra field: *[1-9]')" 0
 done
 
 rm -rf "$scratch"
