@@ -1,11 +1,17 @@
 # Tasks; CMake builds and CTest runs the tests.
 JOBS := $(shell nproc)
+# Where the user typed the command, before any make -C: FILE is taken from
+# there.
+START_DIR := $(or $(PWD),$(CURDIR))
 
 .PHONY: demo test bench fuzz dist setup native win32 asan
 
-# The reference host on its built-in signal, or on FILE=path.wav.
-demo: win32
-	tools/run-win32 build/win32/bin/HostApp.exe --png build/win32/demo.png $(if $(FILE),"$(FILE)")
+# The reference host on its built-in signal, or on FILE=path.wav; only what
+# it runs is built.
+demo: setup
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target HostApp -- --no-print-directory
+	@tools/demo "$(START_DIR)" "$$FILE"
 
 test: native win32 asan
 	ctest --preset native -j $(JOBS)
@@ -31,8 +37,8 @@ fuzz: asan
 	cmake --build --preset asan --target fuzz_long
 
 native win32 asan: setup
-	cmake --preset $@ >/dev/null
-	cmake --build --preset $@ -j $(JOBS)
+	@cmake --preset $@ >/dev/null
+	@cmake --build --preset $@ -j $(JOBS) -- --no-print-directory
 
 setup:
 	@tools/setup
