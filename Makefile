@@ -21,8 +21,8 @@ test: native win32 asan
 # The release in build/dist: Sonabar-<version>-win32.zip, its debug archive
 # and SHA256SUMS; only what goes into them is built.
 dist: setup
-	cmake --preset win32 >/dev/null
-	cmake --build --preset win32 -j $(JOBS) --target dist
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target dist -- --no-print-directory
 
 # Figures, not tests: GetFFTSp against the host-call floor and the
 # straightforward computation, natively and under Wine.
