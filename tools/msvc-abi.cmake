@@ -1,14 +1,14 @@
 # A second Windows toolchain inside the win32 build, for test programs of
-# the MSVC C++ ABI: clang in cl mode, linked by lld-link with no C runtime
-# against the mingw import library of KERNEL32.
-find_program(MSVC_ABI_CL clang-cl-14 REQUIRED)
+# the MSVC C++ ABI: clang in cl mode (what clang-cl runs), linked by
+# lld-link with no C runtime against the mingw import library of KERNEL32.
+find_program(MSVC_ABI_CLANG clang-14 REQUIRED)
 find_program(MSVC_ABI_LINK lld-link-14 REQUIRED)
 set(MSVC_ABI_KERNEL32 /usr/i686-w64-mingw32/lib/libkernel32.a)
 
 # No stack cookies, type information or default libraries: there is no C
 # runtime to provide them. clang-cl names 32-bit x86 __i386__ too, which cl
 # does not: without it, headers see what cl shows them.
-set(MSVC_ABI_COMPILE_OPTIONS --target=i686-pc-windows-msvc /nologo /O2 /arch:SSE2 /std:c++20 /W4 /WX
+set(MSVC_ABI_COMPILE_OPTIONS --driver-mode=cl --target=i686-pc-windows-msvc /nologo /O2 /arch:SSE2 /std:c++20 /W4 /WX
     /GS- /GR- /Zl /U__i386__)
 # The import library's objects carry no mark of safe exception handlers.
 set(MSVC_ABI_LINK_OPTIONS /nologo /machine:x86 /nodefaultlib /safeseh:no)
@@ -27,7 +27,7 @@ function(msvc_abi_binary target)
         get_filename_component(name ${source} NAME_WE)
         set(object ${objects_dir}/${name}.obj)
         add_custom_command(OUTPUT ${object}
-            COMMAND ${MSVC_ABI_CL} ${MSVC_ABI_COMPILE_OPTIONS} ${binary_INCLUDE_DIRECTORIES}
+            COMMAND ${MSVC_ABI_CLANG} ${MSVC_ABI_COMPILE_OPTIONS} ${binary_INCLUDE_DIRECTORIES}
                 /clang:-MD /clang:-MF${object}.d /clang:-MT${object} /c /Fo${object}
                 -- ${CMAKE_CURRENT_SOURCE_DIR}/${source}
             MAIN_DEPENDENCY ${source}
