@@ -30,6 +30,12 @@ else
     time=${time%.*}
 fi
 
+case "$time" in
+"" | *[!0-9]*)
+    echo "error: \"$time\" is no time in seconds since 1970" >&2
+    exit 1
+    ;;
+esac
 # 1980-01-01, where zip's times begin.
 earliest=315532800
 [ "$time" -lt "$earliest" ] && time=$earliest

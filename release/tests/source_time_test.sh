@@ -45,6 +45,7 @@ GIT_COMMITTER_DATE=@1600000001 git -C "$repo" -c user.name=t -c user.email=t@t c
 expect "clean checkout: the commit's time" 1600000000 "" "$repo"
 expect "SOURCE_DATE_EPOCH before all" 1700000000 "" "$repo" SOURCE_DATE_EPOCH=1700000000
 expect "before 1980: 1980" 315532800 "" "$repo" SOURCE_DATE_EPOCH=86400
+expect "SOURCE_DATE_EPOCH no number: an error" failed "no time in seconds" "$repo" SOURCE_DATE_EPOCH=yesterday
 
 # Untracked files are not the release's sources.
 echo notes > "$repo/notes.txt"
