@@ -4,7 +4,7 @@ JOBS := $(shell nproc)
 # there.
 START_DIR := $(or $(PWD),$(CURDIR))
 
-.PHONY: demo test bench fuzz setup native win32 asan
+.PHONY: demo test bench fuzz dist setup native win32 asan
 
 # The reference host on its built-in signal, or on FILE=path.wav; only what
 # it runs is built.
@@ -17,6 +17,12 @@ test: native win32 asan
 	ctest --preset native -j $(JOBS)
 	ctest --preset win32 -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The release in build/dist: Sonabar-<version>-win32.zip, its debug archive
+# and SHA256SUMS; only what goes into them is built.
+dist: setup
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target dist -- --no-print-directory
 
 # Figures, not tests: GetFFTSp against the host-call floor and the
 # straightforward computation, natively and under Wine.

@@ -6,8 +6,9 @@
 #include <stdint.h>
 
 // The host's plain C entry points on 32-bit Windows are __stdcall; elsewhere
-// the platform has one C convention.
-#if defined(_WIN32) && defined(__i386__)
+// the platform has one C convention. GCC names 32-bit x86 __i386__, cl
+// _M_IX86.
+#if defined(_WIN32) && (defined(__i386__) || defined(_M_IX86))
 #define HOST_STDCALL __stdcall
 #else
 #define HOST_STDCALL
