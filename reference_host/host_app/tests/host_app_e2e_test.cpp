@@ -171,8 +171,7 @@ TEST(HostAppTest, TheLevelsGoToStandardOutputAlone)
     EXPECT_EQ(lines[4].rfind("2,0.512000,", 0), 0u) << lines[4];
 }
 
-// Until Sonabar.dll carries a version resource the host says it has none;
-// once it does, its version is the project's.
+// The library's version comes from the resource in the loaded DLL.
 TEST(HostAppTest, VersionNamesTheHostAndTheLibrary)
 {
     const HostRun run = RunHost({"--version"});
@@ -180,8 +179,7 @@ TEST(HostAppTest, VersionNamesTheHostAndTheLibrary)
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_EQ(lines[0], "HostApp " PROJECT_VERSION);
-    EXPECT_TRUE(lines[1] == "Sonabar.dll " PROJECT_VERSION || lines[1] == "Sonabar.dll: no version information")
-        << lines[1];
+    EXPECT_EQ(lines[1], "Sonabar.dll " PROJECT_VERSION);
 }
 
 TEST(HostAppTest, HelpListsTheOptions)
