@@ -70,7 +70,7 @@ while [ "$(ls "$work/workers" | wc -l)" -lt 2 ] && [ "$waited" -lt 100 ]; do
 done
 sleep 0.5
 # Should the stop not reach the workers, they end in 10 s all the same.
-(sleep 10; kill -TERM $(ls "$work/workers") 2>/dev/null) &
+(sleep 10; kill -TERM $(ls "$work/workers")) </dev/null >/dev/null 2>&1 &
 watchdog=$!
 stopped_at=$(date +%s)
 kill -TERM "$runner"
