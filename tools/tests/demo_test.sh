@@ -9,12 +9,10 @@ set -u
 demo=$1
 here=$(cd "$(dirname "$0")" && pwd)
 clone=$(cd "$(dirname "$demo")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$here/checks.sh"
 export STANDIN="$work" WINEPREFIX="$work/prefix"
 mkdir -p "$WINEPREFIX" "$work/user dir"
 touch "$WINEPREFIX/system.reg"
-failures=0
 host="$clone/build/win32/bin/HostApp.exe"
 picture="$clone/build/win32/demo.png"
 
@@ -26,10 +24,10 @@ run_demo() {
 
 expect_arguments() {
     expected=$(printf '%s\n' "$@")
-    [ "$(cat "$work/calls")" = "$expected" ] || {
-        echo "FAIL: $case_name: wine got:"; cat "$work/calls"; echo "expected:"; echo "$expected"
-        failures=$((failures + 1))
-    }
+    [ "$(cat "$work/calls")" = "$expected" ] || fail "wine got:
+$(cat "$work/calls")
+expected:
+$expected"
 }
 
 case_name="built-in signal"
@@ -54,12 +52,9 @@ for name in 'a "quoted" song.wav' 'what?.wav' 'a:b|c*.wav' 'back\slash.wav'; do
     link=$(tail -n 1 "$work/calls")
     windows_name=$(basename "$link")
     case "$windows_name" in
-    *[\"*:\<\>?\\\|]*) echo "FAIL: $case_name: the link's name $windows_name"; failures=$((failures + 1)) ;;
+    *[\"*:\<\>?\\\|]*) fail "the link's name $windows_name" ;;
     esac
-    [ "$link" -ef "$work/user dir/$name" ] || {
-        echo "FAIL: $case_name: $link is not the file"; failures=$((failures + 1))
-    }
+    [ "$link" -ef "$work/user dir/$name" ] || fail "$link is not the file"
 done
 
-[ "$failures" -eq 0 ] && echo "demo: every file name handed over as expected"
-[ "$failures" -eq 0 ]
+finish "demo: every file name handed over as expected"

@@ -9,14 +9,7 @@
 set -u
 run_fuzzers=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $case_name: $*"
-    failures=$((failures + 1))
-}
+. "$here/checks.sh"
 
 # A list of one fuzzer for each behaviour named, all of them the stand-in.
 make_list() {
@@ -94,5 +87,4 @@ for arg in --runs=0 --seconds=ten --jobs=-1; do
     [ ! -e "$work/found-count" ] || fail "$arg: a worker ran"
 done
 
-[ "$failures" -eq 0 ] && echo "run-fuzzers: side by side, one summary, crashes and stops reported"
-[ "$failures" -eq 0 ]
+finish "run-fuzzers: side by side, one summary, crashes and stops reported"

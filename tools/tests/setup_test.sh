@@ -8,14 +8,7 @@
 set -u
 setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $case_name: $*"
-    failures=$((failures + 1))
-}
+. "$here/checks.sh"
 
 # A machine: its user, its foreign architectures, its installed packages and
 # the apt step that fails (words separated by blanks; "" for none).
@@ -119,5 +112,4 @@ expect_status nonzero
 grep -qx "E: Unable to locate package wine" "$STANDIN/err" || fail "apt's message is missing: $(cat "$STANDIN/err")"
 [ "$(tr '\n' ' ' < "$STANDIN/installed")" = "$some" ] || fail "installed: $(cat "$STANDIN/installed")"
 
-[ "$failures" -eq 0 ] && echo "setup: every machine state as expected"
-[ "$failures" -eq 0 ]
+finish "setup: every machine state as expected"
