@@ -1,16 +1,28 @@
 # Tasks; CMake builds and CTest runs the tests.
 JOBS := $(shell nproc)
+# Where the user typed the command, before any make -C: FILE is taken from
+# there.
+START_DIR := $(or $(PWD),$(CURDIR))
 
-.PHONY: demo test bench fuzz setup native win32 asan
+.PHONY: demo test bench fuzz dist setup native win32 asan
 
-# The reference host on its built-in signal, or on FILE=path.wav.
-demo: win32
-	tools/run-win32 build/win32/bin/HostApp.exe --png build/win32/demo.png $(if $(FILE),"$(FILE)")
+# The reference host on its built-in signal, or on FILE=path.wav; only what
+# it runs is built.
+demo: setup
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target HostApp -- --no-print-directory
+	@tools/demo "$(START_DIR)" "$$FILE"
 
 test: native win32 asan
 	ctest --preset native -j $(JOBS)
 	ctest --preset win32 -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The release in build/dist: Sonabar-<version>-win32.zip, its debug archive
+# and SHA256SUMS; only what goes into them is built.
+dist: setup
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target dist -- --no-print-directory
 
 # Figures, not tests: GetFFTSp against the host-call floor and the
 # straightforward computation, natively and under Wine.
@@ -18,15 +30,17 @@ bench: native win32
 	build/native/bench/spectrum_bench
 	tools/run-win32 build/win32/bin/spectrum_bench.exe
 
-# Every fuzzer for FUZZ_SECONDS on every core; see build/asan/fuzz for what they find.
-FUZZ_SECONDS := 600
+# Every fuzzer side by side on every core for FUZZ_SECONDS, or until each
+# has made FUZZ_RUNS executions (with no time bound unless FUZZ_SECONDS is
+# given too); one summary at the end.
+FUZZ_RUNS :=
+FUZZ_SECONDS := $(if $(FUZZ_RUNS),,600)
 fuzz: asan
-	cmake --preset asan -DSONABAR_LONG_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
-	cmake --build --preset asan --target fuzz_long
+	tools/run-fuzzers --seconds=$(FUZZ_SECONDS) --runs=$(FUZZ_RUNS) --jobs=$(JOBS) build/asan/fuzz/fuzzers.tsv
 
 native win32 asan: setup
-	cmake --preset $@ >/dev/null
-	cmake --build --preset $@ -j $(JOBS)
+	@cmake --preset $@ >/dev/null
+	@cmake --build --preset $@ -j $(JOBS) -- --no-print-directory
 
 setup:
 	@tools/setup

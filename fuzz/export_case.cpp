@@ -18,13 +18,14 @@ public:
         return static_cast<T>(nValue);
     }
 
-    std::vector<uint8_t> TakeBytes(size_t cbWanted)
+    // The next cbWanted bytes, or as many as are left; cbTaken says how many.
+    const uint8_t* TakeBytes(size_t cbWanted, size_t& cbTaken)
     {
-        const size_t cbTaken = std::min(cbWanted, m_cbLeft);
-        std::vector<uint8_t> bytes(m_pData, m_pData + cbTaken);
+        const uint8_t* pBytes = m_pData;
+        cbTaken = std::min(cbWanted, m_cbLeft);
         m_pData += cbTaken;
         m_cbLeft -= cbTaken;
-        return bytes;
+        return pBytes;
     }
 
 private:
@@ -41,16 +42,39 @@ int32_t BoundedCount(int32_t nRaw, uint16_t nScale)
     return nRaw % ((1 << __builtin_popcount(nScale)) + 1);
 }
 
-// The four bytes at 4 * nIndex of a pool taken as endless.
-uint32_t PoolWord(const std::vector<uint8_t>& pool, size_t nIndex)
-{
-    if (pool.empty())
-        return 0;
-    uint32_t nWord = 0;
-    for (size_t b = 0; b < 4; ++b)
-        nWord |= static_cast<uint32_t>(pool[(4 * nIndex + b) % pool.size()]) << (8 * b);
-    return nWord;
-}
+// The words of a pool of bytes taken as endless, one after another: the
+// n-th is the four bytes at 4 * n.
+class PoolWords {
+public:
+    PoolWords(const uint8_t* pPool, size_t cbPool) : m_pPool(pPool), m_cbPool(cbPool) {}
+
+    uint32_t Next()
+    {
+        if (m_cbPool == 0)
+            return 0;
+        uint32_t nWord = 0;
+        if (m_cbPool - m_nAt >= 4) {
+            // Most words: no wrap within them.
+            const uint8_t* pWord = m_pPool + m_nAt;
+            nWord = pWord[0] | pWord[1] << 8 | pWord[2] << 16 | static_cast<uint32_t>(pWord[3]) << 24;
+            m_nAt += 4;
+        } else {
+            for (size_t b = 0; b < 4; ++b) {
+                nWord |= static_cast<uint32_t>(m_pPool[m_nAt]) << (8 * b);
+                if (++m_nAt == m_cbPool)
+                    m_nAt = 0;
+            }
+        }
+        if (m_nAt == m_cbPool)
+            m_nAt = 0;
+        return nWord;
+    }
+
+private:
+    const uint8_t* m_pPool;
+    size_t m_cbPool;
+    size_t m_nAt = 0;
+};
 
 // Bits 0-15 pick the level, 16-21 how far beside it, 22-24 the signs and
 // the order of the two parts.
@@ -79,10 +103,9 @@ void NearLevelStep(uint32_t nWord, float& fFirst, float& fSecond)
 
 }
 
-ExportCase DecodeExportCase(const uint8_t* pData, size_t cbData)
+void DecodeExportCase(const uint8_t* pData, size_t cbData, ExportCase& c)
 {
     ByteReader reader(pData, cbData);
-    ExportCase c;
     const int32_t nRawSamples = reader.Take<int32_t>();
     c.nSamples = BoundedCount(nRawSamples, reader.Take<uint16_t>());
     const int32_t nRawBands = reader.Take<int32_t>();
@@ -90,21 +113,25 @@ ExportCase DecodeExportCase(const uint8_t* pData, size_t cbData)
     c.nFailingAllocation = reader.Take<uint8_t>() % 3;
     c.nullMask = reader.Take<uint64_t>();
     c.output = static_cast<ExportCase::Output>(reader.Take<uint8_t>() % 3);
-    const std::vector<uint8_t> samplePool = reader.TakeBytes(reader.Take<uint16_t>());
-    const std::vector<uint8_t> spectrumPool = reader.TakeBytes(cbData);
+    size_t cbSamplePool;
+    const uint8_t* pSamplePool = reader.TakeBytes(reader.Take<uint16_t>(), cbSamplePool);
+    size_t cbSpectrumPool;
+    const uint8_t* pSpectrumPool = reader.TakeBytes(cbData, cbSpectrumPool);
 
     c.elements.resize(std::max({ c.nSamples, c.nBands, 0 }));
-    for (size_t i = 0; i < c.elements.size(); ++i)
-        c.elements[i] = static_cast<int32_t>(PoolWord(samplePool, i));
+    PoolWords samples(pSamplePool, cbSamplePool);
+    for (int32_t& nElement : c.elements)
+        nElement = static_cast<int32_t>(samples.Next());
     c.spectrum.resize(std::max(c.nSamples / 2, 0));
-    for (size_t k = 0; k < c.spectrum.size(); ++k) {
-        const uint32_t nBits = PoolWord(spectrumPool, k);
-        memcpy(&c.spectrum[k], &nBits, sizeof nBits);
+    PoolWords words(pSpectrumPool, cbSpectrumPool);
+    for (float& fValue : c.spectrum) {
+        const uint32_t nBits = words.Next();
+        memcpy(&fValue, &nBits, sizeof nBits);
     }
     if (c.output == ExportCase::kNearLevelSteps) {
         const size_t nBins = c.spectrum.size() / 2;
+        PoolWords steps(pSpectrumPool, cbSpectrumPool);
         for (size_t k = 0; k < nBins; ++k)
-            NearLevelStep(PoolWord(spectrumPool, k), c.spectrum[k], c.spectrum[k + nBins]);
+            NearLevelStep(steps.Next(), c.spectrum[k], c.spectrum[k + nBins]);
     }
-    return c;
 }

@@ -38,6 +38,8 @@ struct ExportCase {
 // the word of bin k makes the pair at k and k + nSamples / 4 one whose
 // level lies at or just beside a whole number, where a level computed any
 // other way than the plain formula is most likely to come out different.
-ExportCase DecodeExportCase(const uint8_t* pData, size_t cbData);
+// The case's vectors keep their memory, so a fuzzer that decodes every
+// input into one case obtains none per input.
+void DecodeExportCase(const uint8_t* pData, size_t cbData, ExportCase& c);
 
 #endif

@@ -2,33 +2,25 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsFree(const std::string& entry)
-{
-    return entry.rfind("HeapFree", 0) == 0;
-}
-
-}
-
-std::vector<std::string> CheckExportCall(const ExportExpectation& expected, const std::vector<std::string>& log,
+std::vector<std::string> CheckExportCall(const ExportExpectation& expected, const ExportLog& log,
                                          const RecordingFFT& fft, int nLiveAllocations)
 {
+    const std::vector<ExportEntry>& wanted = expected.log.entries;
     std::vector<std::string> faults;
     std::vector<std::string> frees;
     size_t nEntries = 0; // frees aside
-    for (const std::string& entry : log) {
-        if (IsFree(entry)) {
-            frees.push_back(entry);
+    for (const ExportEntry& entry : log.entries) {
+        if (log.IsFree(entry)) {
+            frees.push_back(log.Describe(entry));
             continue;
         }
-        if (faults.empty() && nEntries < expected.log.size() && entry != expected.log[nEntries])
-            faults.push_back("entry " + std::to_string(nEntries) + ": expected '" + expected.log[nEntries] +
-                             "', got '" + entry + "'");
+        if (faults.empty() && nEntries < wanted.size() && !log.Same(entry, expected.log, wanted[nEntries]))
+            faults.push_back("entry " + std::to_string(nEntries) + ": expected '" +
+                             expected.log.Describe(wanted[nEntries]) + "', got '" + log.Describe(entry) + "'");
         ++nEntries;
     }
-    if (nEntries != expected.log.size())
-        faults.push_back(std::to_string(nEntries) + " entries, expected " + std::to_string(expected.log.size()));
+    if (nEntries != wanted.size())
+        faults.push_back(std::to_string(nEntries) + " entries, expected " + std::to_string(wanted.size()));
 
     std::vector<std::string> expectedFrees;
     for (size_t cbBlock : expected.blocks)

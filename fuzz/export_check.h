@@ -1,8 +1,9 @@
-// Compares what one call of the export did, as the stand-in platform and
-// the recording doubles saw it, with what the model says it must do.
+// Compares what one call of the export did, as the fuzzer's doubles and the
+// stand-in platform saw it, with what the model says it must do.
 #ifndef FUZZ_EXPORT_CHECK_H
 #define FUZZ_EXPORT_CHECK_H
 
+#include "export_log.h"
 #include "export_model.h"
 #include "recording_fft.h"
 
@@ -12,7 +13,7 @@
 // One line per fault; none when the call did exactly what was expected.
 // The log, frees aside, must match entry by entry: reads, transform calls,
 // allocations and writes, with their indices, counts and levels.
-std::vector<std::string> CheckExportCall(const ExportExpectation& expected, const std::vector<std::string>& log,
+std::vector<std::string> CheckExportCall(const ExportExpectation& expected, const ExportLog& log,
                                          const RecordingFFT& fft, int nLiveAllocations);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 int32_t PlainLevel(float fX, float fY)
 {
@@ -20,49 +21,55 @@ int32_t PlainBandBin(int32_t nBand, int32_t nSamples, int32_t nBands)
     return std::min(std::max(nBin, 1), nSamples / 4 - 1);
 }
 
-ExportExpectation ModelExport(const ExportCase& c, bool bHostHasTransform)
+void ModelExport(const ExportCase& c, bool bHostHasTransform, ExportExpectation& e)
 {
-    ExportExpectation e;
-    std::vector<int32_t> levels(std::max(c.nBands, 0), 0);
-    const auto writeLevels = [&] {
-        for (size_t j = 0; j < levels.size(); ++j)
-            e.log.push_back("SetElement " + std::to_string(j) + " = " + std::to_string(levels[j]));
+    e.log.Clear();
+    e.log.entries.reserve(std::max(c.nSamples, 0) + std::max(c.nBands, 0) + 4);
+    e.blocks.clear();
+    e.fold.clear();
+    // Levels of the bins the bands report, or 0 in every band.
+    const auto writeLevels = [&](const std::vector<float>* pSpectrum) {
+        for (int32_t j = 0; j < c.nBands; ++j) {
+            int32_t nLevel = 0;
+            if (pSpectrum) {
+                const int32_t nBin = PlainBandBin(j, c.nSamples, c.nBands);
+                nLevel = PlainLevel((*pSpectrum)[nBin], (*pSpectrum)[nBin + c.nSamples / 4]);
+            }
+            e.log.AddSetElement(j, nLevel);
+        }
     };
     const auto allocate = [&](size_t cbBlock, int nOrdinal) {
         const bool bFails = c.nFailingAllocation == nOrdinal;
-        e.log.push_back("HeapAlloc " + std::to_string(cbBlock) + (bFails ? " failed" : ""));
+        e.log.AddText("HeapAlloc " + std::to_string(cbBlock) + (bFails ? " failed" : ""));
         if (!bFails)
             e.blocks.push_back(cbBlock);
         return !bFails;
     };
 
     if (!bHostHasTransform || c.nSamples < 8) {
-        writeLevels();
-        return e;
+        writeLevels(nullptr);
+        return;
     }
     const int32_t nPoints = c.nSamples / 2;
     const int32_t nBins = c.nSamples / 4;
     if (!allocate(nPoints * sizeof(float), 1)) {
-        writeLevels();
-        return e;
+        writeLevels(nullptr);
+        return;
     }
+    e.fold.reserve(nPoints);
     for (int32_t i = 0; i < 2 * nPoints; ++i) {
-        e.log.push_back("GetElementPtr " + std::to_string(i));
+        e.log.AddGetElementPtr(i);
         if (i % 2 == 1) {
             const double left = c.IsNull(i - 1) ? 0 : c.elements[i - 1];
             const double right = c.IsNull(i) ? 0 : c.elements[i];
             e.fold.push_back(static_cast<float>((left + right) / 2));
         }
     }
-    e.log.push_back("PreTransform " + std::to_string(nPoints));
-    e.log.push_back("Transform " + std::to_string(nPoints) + " 1");
-    if (allocate(nBins * sizeof(int32_t), 2)) {
-        const std::vector<float>& spectrum = c.output == ExportCase::kLeavesBuffer ? e.fold : c.spectrum;
-        for (int32_t j = 0; j < c.nBands; ++j) {
-            const int32_t nBin = PlainBandBin(j, c.nSamples, c.nBands);
-            levels[j] = PlainLevel(spectrum[nBin], spectrum[nBin + nBins]);
-        }
+    e.log.AddText("PreTransform " + std::to_string(nPoints));
+    e.log.AddText("Transform " + std::to_string(nPoints) + " 1");
+    if (!allocate(nBins * sizeof(int32_t), 2)) {
+        writeLevels(nullptr);
+        return;
     }
-    writeLevels();
-    return e;
+    writeLevels(c.output == ExportCase::kLeavesBuffer ? &e.fold : &c.spectrum);
 }

@@ -6,16 +6,16 @@
 #define FUZZ_EXPORT_MODEL_H
 
 #include "export_case.h"
+#include "export_log.h"
 
 #include <stddef.h>
 #include <stdint.h>
-#include <string>
 #include <vector>
 
 struct ExportExpectation {
-    // The stand-in's log of the call in order, frees left out: the order
-    // of the two frees is not decided.
-    std::vector<std::string> log;
+    // The call in order, frees left out: the order of the two frees is not
+    // decided.
+    ExportLog log;
     // Sizes of the blocks the call obtains, each to be freed once.
     std::vector<size_t> blocks;
     // The transform's input; empty when there is no transform call.
@@ -31,6 +31,7 @@ int32_t PlainLevel(float fX, float fY);
 // nSamples / 4.
 int32_t PlainBandBin(int32_t nBand, int32_t nSamples, int32_t nBands);
 
-ExportExpectation ModelExport(const ExportCase& c, bool bHostHasTransform);
+// Fills e, which keeps its memory, as the case does.
+void ModelExport(const ExportCase& c, bool bHostHasTransform, ExportExpectation& e);
 
 #endif

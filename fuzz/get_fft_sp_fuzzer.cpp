@@ -1,12 +1,13 @@
-// Fuzzes the export through the recording doubles of the host's array and
-// transform and the stand-in platform, and checks every call against the
-// plain model; any fault aborts, so libFuzzer keeps the input.
+// Fuzzes the export through the case's own array, the recording double of
+// the transform and the stand-in platform, and checks every call against
+// the plain model; any fault aborts, so libFuzzer keeps the input.
 //
 // The first call's acquisition is kept for good, so a host without the
 // transform is a program of its own: this source is built once with
 // HOST_HAS_TRANSFORM 1 and once with 0.
 #include "get_fft_sp.h"
 
+#include "case_int_array.h"
 #include "export_case.h"
 #include "export_check.h"
 #include "export_model.h"
@@ -23,11 +24,18 @@ namespace {
 const bool kHostHasTransform = HOST_HAS_TRANSFORM;
 
 int g_nTonewerk; // its address stands for the module's handle
-RecordingFFT* g_pFFT;
+RecordingFFT g_fft(standin::Log());
+
+// One input's case, model and log keep their memory from input to input: a
+// large call's blocks would otherwise be fresh pages every time, and cost
+// more than the call.
+ExportCase g_case;
+ExportExpectation g_expected;
+ExportLog g_log;
 
 void* CreateInterface(const void*)
 {
-    return g_pFFT;
+    return &g_fft;
 }
 
 void Fail(const ExportCase& c, const std::vector<std::string>& faults)
@@ -45,8 +53,10 @@ void Fail(const ExportCase& c, const std::vector<std::string>& faults)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static RecordingFFT fft(standin::Log());
-    g_pFFT = &fft;
+    g_fft.transform = [](int32_t, float* pBuffer) {
+        if (g_case.output != ExportCase::kLeavesBuffer)
+            std::copy(g_case.spectrum.begin(), g_case.spectrum.end(), pBuffer);
+    };
     if (kHostHasTransform) {
         standin::AddModule("Tonewerk", &g_nTonewerk);
         standin::AddExport(&g_nTonewerk, "CreateInterface", reinterpret_cast<void*>(&CreateInterface));
@@ -62,27 +72,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t cbData)
 {
-    const ExportCase c = DecodeExportCase(pData, cbData);
-    const ExportExpectation expected = ModelExport(c, kHostHasTransform);
+    DecodeExportCase(pData, cbData, g_case);
+    ModelExport(g_case, kHostHasTransform, g_expected);
 
     standin::Reset();
-    standin::FailAllocation(c.nFailingAllocation);
-    RecordingIntArray array(c.elements, standin::Log());
-    for (int32_t i = 0; i < c.nSamples && c.nullMask != 0; ++i)
-        if (c.IsNull(i))
-            array.nullIndices.insert(i);
-    RecordingFFT& fft = *g_pFFT;
-    fft.input.clear();
-    fft.bSameBuffer = false;
-    fft.transform = [&c](int32_t, float* pBuffer) {
-        if (c.output != ExportCase::kLeavesBuffer)
-            std::copy(c.spectrum.begin(), c.spectrum.end(), pBuffer);
-    };
+    standin::FailAllocation(g_case.nFailingAllocation);
+    g_log.entries.reserve(g_expected.log.entries.size() + 2);
+    CaseIntArray array(g_case, standin::Log(), g_log);
+    g_fft.input.clear();
+    g_fft.bSameBuffer = false;
 
-    GetFFTSp(nullptr, &array, c.nSamples, c.nBands);
+    GetFFTSp(nullptr, &array, g_case.nSamples, g_case.nBands);
+    array.CatchUp();
 
-    const std::vector<std::string> faults = CheckExportCall(expected, standin::Log(), fft, standin::LiveAllocations());
+    const std::vector<std::string> faults = CheckExportCall(g_expected, g_log, g_fft, standin::LiveAllocations());
     if (!faults.empty())
-        Fail(c, faults);
+        Fail(g_case, faults);
+    // Everything else the input allocated goes before it returns, so
+    // libFuzzer, which runs an input again when it ends with more blocks
+    // allocated than it began with, runs each once.
+    g_expected.log.Clear();
+    g_log.Clear();
+    standin::Reset();
     return 0;
 }

@@ -47,7 +47,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t cbData)
 {
     CountingSource source(pData, cbData);
-    WavReader reader(source);
+    WavReader reader(source, cbData);
     std::string error;
     if (!reader.Open(error)) {
         Check(!error.empty(), "Open failed without saying why");

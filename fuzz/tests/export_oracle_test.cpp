@@ -1,13 +1,13 @@
 // The fuzzer is only as good as its oracle: the model must give the levels
 // worked out by hand, and the checks must accept the library's real calls
 // and reject each kind of fault a broken library could commit.
+#include "case_int_array.h"
 #include "export_case.h"
 #include "export_check.h"
 #include "export_model.h"
 
 #include "platform_standin.h"
 #include "recording_fft.h"
-#include "recording_int_array.h"
 #include "process_block.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string.h>
 
 namespace {
 
@@ -102,15 +103,44 @@ TEST(DecodeExportCase, ReachesTheCountsTheFuzzerMustTry)
         // No bits set leaves counts of 0 and 1; three give at most 8.
         { 1001, 0, 1000, 0x0111, 1, 1 },
     };
+    // One case for all, as the fuzzer has: a small count after a large one
+    // gets as few elements.
+    ExportCase decoded;
     for (const auto& c : cases) {
         std::vector<uint8_t> bytes;
         AppendCount(bytes, c.nRawSamples, c.nSampleScale);
         AppendCount(bytes, c.nRawBands, c.nBandScale);
-        const ExportCase decoded = DecodeExportCase(bytes.data(), bytes.size());
+        DecodeExportCase(bytes.data(), bytes.size(), decoded);
         EXPECT_EQ(decoded.nSamples, c.nSamples);
         EXPECT_EQ(decoded.nBands, c.nBands);
         EXPECT_EQ(decoded.elements.size(), static_cast<size_t>(std::max({ c.nSamples, c.nBands, 0 })));
     }
+}
+
+TEST(DecodeExportCase, DecodesIntoAUsedCaseAsIntoANewOne)
+{
+    // Samples 1000 and 15 in the first; every field differs in the second.
+    std::vector<uint8_t> large;
+    AppendCount(large, 1000, 0xFFFF);
+    AppendCount(large, 3, 0x0003);
+    large.insert(large.end(), { 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, ExportCase::kNearLevelSteps, 3, 0, 1, 2, 3, 4, 5, 6, 7 });
+    std::vector<uint8_t> small;
+    AppendCount(small, 15, 0xFFFF);
+    AppendCount(small, 20, 0xFFFF);
+    small.insert(small.end(), { 1, 0, 1, 0, 0, 0, 0, 0, 0, ExportCase::kAnyFloats, 2, 0, 9, 8, 7 });
+    ExportCase used;
+    DecodeExportCase(large.data(), large.size(), used);
+    DecodeExportCase(small.data(), small.size(), used);
+    ExportCase fresh;
+    DecodeExportCase(small.data(), small.size(), fresh);
+    EXPECT_EQ(used.nSamples, fresh.nSamples);
+    EXPECT_EQ(used.nBands, fresh.nBands);
+    EXPECT_EQ(used.elements, fresh.elements);
+    EXPECT_EQ(used.nullMask, fresh.nullMask);
+    EXPECT_EQ(used.nFailingAllocation, fresh.nFailingAllocation);
+    EXPECT_EQ(used.output, fresh.output);
+    ASSERT_EQ(used.spectrum.size(), fresh.spectrum.size());
+    EXPECT_EQ(memcmp(used.spectrum.data(), fresh.spectrum.data(), fresh.spectrum.size() * sizeof(float)), 0);
 }
 
 // The unrounded level of a pair, in more precision than a double.
@@ -133,7 +163,8 @@ TEST(DecodeExportCase, NearLevelStepsLieAtWholeLevels)
         for (int b = 0; b < 4; ++b)
             bytes.push_back(nWord >> (8 * b));
     }
-    const ExportCase c = DecodeExportCase(bytes.data(), bytes.size());
+    ExportCase c;
+    DecodeExportCase(bytes.data(), bytes.size(), c);
     ASSERT_EQ(c.spectrum.size(), 512u);
     for (size_t k = 0; k < 256; ++k) {
         const long double level = UnroundedLevel(c.spectrum[k], c.spectrum[k + 256]);
@@ -156,29 +187,58 @@ ExportCase MixedCase()
 
 // What the library really does with a case, as the fuzzer sees it.
 struct Observed {
-    Log log;
-    RecordingFFT fft { log };
+    ExportLog log;
+    RecordingFFT fft { standin::Log() };
     int nLiveAllocations = 0;
 };
 
-void RunLibrary(const ExportCase& c, bool bTransform, Observed& observed)
+void RunLibrary(ExportCase c, bool bTransform, Observed& observed)
 {
     standin::Reset();
     standin::FailAllocation(c.nFailingAllocation);
-    RecordingIntArray array(c.elements, standin::Log());
-    for (int32_t i = 0; i < c.nSamples; ++i)
-        if (c.IsNull(i))
-            array.nullIndices.insert(i);
-    RecordingFFT fft(standin::Log());
-    fft.transform = [&c](int32_t, float* pBuffer) {
+    CaseIntArray array(c, standin::Log(), observed.log);
+    observed.fft.transform = [&c](int32_t, float* pBuffer) {
         if (c.output != ExportCase::kLeavesBuffer)
             std::copy(c.spectrum.begin(), c.spectrum.end(), pBuffer);
     };
-    ProcessBlock(bTransform ? &fft : nullptr, &array, c.nSamples, c.nBands);
-    observed.log = standin::Log();
-    observed.fft.input = fft.input;
-    observed.fft.bSameBuffer = fft.bSameBuffer;
+    ProcessBlock(bTransform ? &observed.fft : nullptr, &array, c.nSamples, c.nBands);
+    array.CatchUp();
+    observed.fft.transform = nullptr;
     observed.nLiveAllocations = standin::LiveAllocations();
+}
+
+std::vector<std::string> Describe(const ExportLog& log)
+{
+    std::vector<std::string> described;
+    for (const ExportEntry& entry : log.entries)
+        described.push_back(log.Describe(entry));
+    return described;
+}
+
+TEST(CaseIntArray, RecordsItsCallsInOrderWithTheSharedLog)
+{
+    ExportCase c;
+    c.elements = { 5, 6, 7 };
+    c.nullMask = 1 << 1;
+    Log shared { "HeapAlloc 32" };
+    ExportLog log;
+    CaseIntArray array(c, shared, log);
+    EXPECT_EQ(array.GetElementPtr(0), &c.elements[0]);
+    EXPECT_EQ(*array.GetElementPtr(2), 7);
+    EXPECT_EQ(array.GetElementPtr(1), nullptr);
+    shared.insert(shared.end(), { "PreTransform 4", "Transform 4 1" });
+    const int32_t nLevel = -444;
+    array.SetElement(2, &nLevel);
+    EXPECT_EQ(*array.GetElementPtr(2), 7);
+    EXPECT_EQ(*array.GetElementPtr(3), 0);
+    array.Unused3();
+    array.SetElement(-1, &nLevel);
+    shared.push_back("HeapFree 32");
+    array.CatchUp();
+    EXPECT_EQ(Describe(log), (Log { "HeapAlloc 32", "GetElementPtr 0", "GetElementPtr 2", "GetElementPtr 1",
+                                    "PreTransform 4", "Transform 4 1", "SetElement 2 = -444", "GetElementPtr 2",
+                                    "GetElementPtr 3 out of range", "IHostIntArray::Unused3",
+                                    "SetElement -1 = -444", "HeapFree 32" }));
 }
 
 TEST(CheckExportCall, AcceptsWhatTheLibraryDoes)
@@ -200,21 +260,49 @@ TEST(CheckExportCall, AcceptsWhatTheLibraryDoes)
         c.spectrum.resize(std::max(c.nSamples / 2, 0));
         Observed observed;
         RunLibrary(c, k.bTransform, observed);
-        EXPECT_EQ(CheckExportCall(ModelExport(c, k.bTransform), observed.log, observed.fft, observed.nLiveAllocations),
-                  Log {})
+        ExportExpectation expected;
+        ModelExport(c, k.bTransform, expected);
+        EXPECT_EQ(CheckExportCall(expected, observed.log, observed.fft, observed.nLiveAllocations), Log {})
             << k.pszWhy;
     }
 }
 
-void Replace(Log& log, const std::string& from, const std::string& to)
+using Entries = std::vector<ExportEntry>;
+
+Entries::iterator Find(ExportLog& log, const std::string& description)
 {
-    *std::find(log.begin(), log.end(), from) = to;
+    const auto found = std::find_if(log.entries.begin(), log.entries.end(),
+                                    [&](const ExportEntry& entry) { return log.Describe(entry) == description; });
+    EXPECT_NE(found, log.entries.end()) << description;
+    return found;
 }
 
-void Move(Log& log, const std::string& entry, const std::string& before)
+ExportEntry Text(ExportLog& log, const std::string& text)
 {
-    log.erase(std::find(log.begin(), log.end(), entry));
-    log.insert(std::find(log.begin(), log.end(), before), entry);
+    log.texts.push_back(text);
+    return { ExportEntry::kText, static_cast<int32_t>(log.texts.size() - 1), 0 };
+}
+
+void Replace(ExportLog& log, const std::string& from, const ExportEntry& to)
+{
+    *Find(log, from) = to;
+}
+
+void Insert(ExportLog& log, const ExportEntry& entry, const std::string& before)
+{
+    log.entries.insert(Find(log, before), entry);
+}
+
+void Erase(ExportLog& log, const std::string& entry)
+{
+    log.entries.erase(Find(log, entry));
+}
+
+void Move(ExportLog& log, const std::string& entry, const std::string& before)
+{
+    const ExportEntry moved = *Find(log, entry);
+    Erase(log, entry);
+    Insert(log, moved, before);
 }
 
 struct Fault {
@@ -225,43 +313,56 @@ struct Fault {
 TEST(CheckExportCall, RejectsEachFault)
 {
     const ExportCase c = MixedCase();
-    const ExportExpectation expected = ModelExport(c, true);
+    ExportExpectation expected;
+    ModelExport(c, true, expected);
     Observed faithful;
     RunLibrary(c, true, faithful);
     ASSERT_EQ(CheckExportCall(expected, faithful.log, faithful.fft, 0), Log {});
-    const std::string firstWrite = expected.log[expected.log.size() - 5];
-    const std::string lastWrite = expected.log.back();
+    const Entries& wanted = expected.log.entries;
+    const std::string firstWrite = expected.log.Describe(wanted[wanted.size() - 5]);
+    const ExportEntry lastWrite = wanted.back();
+    ASSERT_EQ(expected.log.Describe(lastWrite).rfind("SetElement 4 = ", 0), 0u);
+    const std::string lastWritten = expected.log.Describe(lastWrite);
+    const ExportEntry kRead16 = { ExportEntry::kGetElementPtr, 16, 0 };
+    const ExportEntry kWrite5 = { ExportEntry::kSetElement, 5, 0 };
 
     const Fault faults[] = {
         { "reads out of order", [](Observed& o) { Move(o.log, "GetElementPtr 3", "GetElementPtr 2"); } },
         { "a read after a write", [&](Observed& o) { Move(o.log, "GetElementPtr 15", "HeapFree 32"); } },
-        { "a read past the samples",
-          [](Observed& o) { o.log.insert(std::find(o.log.begin(), o.log.end(), "PreTransform 8"), "GetElementPtr 16"); } },
-        { "a read left out", [](Observed& o) { o.log.erase(std::find(o.log.begin(), o.log.end(), "GetElementPtr 0")); } },
+        { "a read past the samples", [&](Observed& o) { Insert(o.log, kRead16, "PreTransform 8"); } },
+        { "a read outside the array",
+          [](Observed& o) { Insert(o.log, Text(o.log, "GetElementPtr 16 out of range"), "PreTransform 8"); } },
+        { "a read left out", [](Observed& o) { Erase(o.log, "GetElementPtr 0"); } },
+        { "a write of 0 where a read belongs",
+          [](Observed& o) { Replace(o.log, "GetElementPtr 3", { ExportEntry::kSetElement, 3, 0 }); } },
+        { "a read outside the array where a read belongs",
+          [](Observed& o) { Replace(o.log, "GetElementPtr 3", { ExportEntry::kGetElementPtrOutOfRange, 3, 0 }); } },
         { "the transform called twice",
-          [](Observed& o) { o.log.insert(std::find(o.log.begin(), o.log.end(), "Transform 8 1"), "Transform 8 1"); } },
-        { "the transform in another mode", [](Observed& o) { Replace(o.log, "Transform 8 1", "Transform 8 0"); } },
-        { "the transform on fewer points", [](Observed& o) { Replace(o.log, "PreTransform 8", "PreTransform 4"); } },
+          [](Observed& o) { Insert(o.log, Text(o.log, "Transform 8 1"), "Transform 8 1"); } },
+        { "the transform in another mode", [](Observed& o) { Replace(o.log, "Transform 8 1", Text(o.log, "Transform 8 0")); } },
+        { "the transform on fewer points",
+          [](Observed& o) { Replace(o.log, "PreTransform 8", Text(o.log, "PreTransform 4")); } },
         { "a write before the transform", [&](Observed& o) { Move(o.log, firstWrite, "PreTransform 8"); } },
-        { "a level one off", [&](Observed& o) { Replace(o.log, lastWrite, "SetElement 4 = " + std::to_string(std::stoi(lastWrite.substr(15)) + 1)); } },
-        { "a band left out", [&](Observed& o) { o.log.erase(std::find(o.log.begin(), o.log.end(), lastWrite)); } },
-        { "a band too many",
-          [](Observed& o) { o.log.insert(std::find(o.log.begin(), o.log.end(), "HeapFree 32"), "SetElement 5 = 0"); } },
+        { "a level one off",
+          [&](Observed& o) { Replace(o.log, lastWritten, { ExportEntry::kSetElement, 4, lastWrite.nLevel + 1 }); } },
+        { "a write to another band",
+          [&](Observed& o) { Replace(o.log, lastWritten, { ExportEntry::kSetElement, 3, lastWrite.nLevel }); } },
+        { "a band left out", [&](Observed& o) { Erase(o.log, lastWritten); } },
+        { "a band too many", [&](Observed& o) { Insert(o.log, kWrite5, "HeapFree 32"); } },
         { "the level buffer before the transform", [](Observed& o) { Move(o.log, "HeapAlloc 16", "PreTransform 8"); } },
-        { "a block of the wrong size", [](Observed& o) { Replace(o.log, "HeapAlloc 32", "HeapAlloc 28"); } },
-        { "a block not freed", [](Observed& o) { o.log.erase(std::find(o.log.begin(), o.log.end(), "HeapFree 16")); } },
-        { "a block freed twice", [](Observed& o) { o.log.push_back("HeapFree 16"); } },
-        { "a foreign block freed", [](Observed& o) { Replace(o.log, "HeapFree 16", "HeapFree unknown block"); } },
+        { "a block of the wrong size", [](Observed& o) { Replace(o.log, "HeapAlloc 32", Text(o.log, "HeapAlloc 28")); } },
+        { "a block not freed", [](Observed& o) { Erase(o.log, "HeapFree 16"); } },
+        { "a block freed twice", [](Observed& o) { o.log.AddText("HeapFree 16"); } },
+        { "a foreign block freed",
+          [](Observed& o) { Replace(o.log, "HeapFree 16", Text(o.log, "HeapFree unknown block")); } },
         { "a block still live", [](Observed& o) { o.nLiveAllocations = 1; } },
         { "a wrong fold", [](Observed& o) { o.fft.input[0] += 1.0f; } },
         { "the transform on another buffer", [](Observed& o) { o.fft.bSameBuffer = false; } },
-        { "an unused operation called", [](Observed& o) { o.log.insert(o.log.begin(), "IHostIntArray::Unused1"); } },
+        { "an unused operation called",
+          [](Observed& o) { o.log.entries.insert(o.log.entries.begin(), Text(o.log, "IHostIntArray::Unused1")); } },
     };
     for (const Fault& fault : faults) {
-        Observed broken;
-        broken.log = faithful.log;
-        broken.fft.input = faithful.fft.input;
-        broken.fft.bSameBuffer = faithful.fft.bSameBuffer;
+        Observed broken = faithful;
         fault.commit(broken);
         EXPECT_NE(CheckExportCall(expected, broken.log, broken.fft, broken.nLiveAllocations), Log {}) << fault.pszWhat;
     }

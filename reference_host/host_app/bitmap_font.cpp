@@ -77,19 +77,48 @@ const char* GlyphRows(char c)
 
 }
 
+namespace {
+
+// One glyph per character: a UTF-8 sequence's continuation bytes draw nothing.
+bool StartsACharacter(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+}
+
 int TextWidth(const std::string& text, int nScale)
 {
-    return static_cast<int>(text.size()) * (kGlyphWidth + 1) * nScale;
+    int nCharacters = 0;
+    for (char c : text)
+        nCharacters += StartsACharacter(c);
+    return nCharacters * (kGlyphWidth + 1) * nScale;
+}
+
+std::string FitText(const std::string& text, int nScale, int nWidth)
+{
+    if (TextWidth(text, nScale) <= nWidth)
+        return text;
+    std::string cut;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (StartsACharacter(text[i]) && TextWidth(cut + "...", nScale) + (kGlyphWidth + 1) * nScale > nWidth)
+            break;
+        cut += text[i];
+    }
+    return cut + "...";
 }
 
 void DrawText(Image& image, int x, int y, const std::string& text, int nScale, Rgb colour)
 {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char* pszRows = GlyphRows(text[i]);
-        const int nLeft = x + static_cast<int>(i) * (kGlyphWidth + 1) * nScale;
+    int nLeft = x;
+    for (char c : text) {
+        if (!StartsACharacter(c))
+            continue;
+        const char* pszRows = GlyphRows(static_cast<unsigned char>(c) < 0x80 ? c : '?');
         for (int row = 0; row < kGlyphHeight; ++row)
             for (int col = 0; col < kGlyphWidth; ++col)
                 if (pszRows[row * kGlyphWidth + col] == '#')
                     image.Fill(nLeft + col * nScale, y + row * nScale, nScale, nScale, colour);
+        nLeft += (kGlyphWidth + 1) * nScale;
     }
 }

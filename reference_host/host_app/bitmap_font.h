@@ -10,8 +10,12 @@
 const int kGlyphWidth = 5;
 const int kGlyphHeight = 7;
 
-// Pixels across text drawn at nScale: a glyph and one column of space per character.
+// Pixels across UTF-8 text drawn at nScale: a glyph and one column of
+// space per character; a character outside the font draws as one '?'.
 int TextWidth(const std::string& text, int nScale);
+
+// text cut to nWidth pixels at nScale, ending in "..." when cut.
+std::string FitText(const std::string& text, int nScale, int nWidth);
 
 // Draws text with its top left corner at (x, y), each font pixel nScale
 // pixels square.

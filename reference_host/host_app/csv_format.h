@@ -1,12 +1,17 @@
-// The rows of the --csv file.
+// The lines of the --csv file.
 #ifndef HOST_APP_CSV_FORMAT_H
 #define HOST_APP_CSV_FORMAT_H
 
 #include <stdint.h>
 #include <string>
 
-// "block,time_s,band0,band1,...\n"
-std::string CsvHeader(int32_t nBands);
+// How the file's first line begins, so the host knows a file it wrote.
+const char kCsvFirstLineStart[] = "# HostApp levels:";
+
+// Two lines: "# HostApp levels: sample rate 48000 Hz, 4096 samples per
+// call, 32 bands; ..." and the column names, "block,time_s," then each
+// band's column named by the frequency in Hz of the bin it reports.
+std::string CsvHeader(uint32_t nSampleRate, int32_t nBlock, int32_t nBands);
 
 // "12,1.114558,-3,412,...\n": the block's index, the time of its first
 // sample in seconds, then its levels.

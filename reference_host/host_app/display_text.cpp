@@ -1,12 +1,44 @@
 #include "display_text.h"
 
+#include "band_bins.h"
+#include "band_cells.h"
+
 #include <algorithm>
 #include <math.h>
 #include <stdio.h>
 
 namespace {
 
-const int32_t kMaxColumns = 64;
+const int kMaxBarRows = 16;
+const int kMinBarRows = 3;
+const int kMinWidth = 20;
+// Wine's console wraps a line that comes within six columns of the window's
+// edge, and the next frame then lands a line lower: lines keep clear of it.
+const int kRightMargin = 8;
+const char kEllipsis[] = "\xE2\x80\xA6";
+
+// The code point of the UTF-8 sequence at text[i], and its length.
+uint32_t CodePoint(const std::string& text, size_t i, size_t& nLength)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    nLength = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (i + nLength > text.size())
+        nLength = 1;
+    uint32_t nCode = nLength == 1 ? c : c & (0x7F >> nLength);
+    for (size_t k = 1; k < nLength; ++k)
+        nCode = nCode << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return nCode;
+}
+
+int CodePointWidth(uint32_t nCode)
+{
+    const bool bWide = (nCode >= 0x1100 && nCode <= 0x115F) || (nCode >= 0x2E80 && nCode <= 0xA4CF) ||
+                       (nCode >= 0xAC00 && nCode <= 0xD7A3) || (nCode >= 0xF900 && nCode <= 0xFAFF) ||
+                       (nCode >= 0xFE30 && nCode <= 0xFE4F) || (nCode >= 0xFF00 && nCode <= 0xFF60) ||
+                       (nCode >= 0xFFE0 && nCode <= 0xFFE6) || (nCode >= 0x1F300 && nCode <= 0x1FAFF) ||
+                       (nCode >= 0x20000 && nCode <= 0x3FFFD);
+    return bWide ? 2 : 1;
+}
 
 // U+2581..U+2588: one to eight eighths of a cell.
 const char* const kEighths[9] = {" ", "\xE2\x96\x81", "\xE2\x96\x82", "\xE2\x96\x83", "\xE2\x96\x84",
@@ -17,6 +49,12 @@ std::string Format(const char* pszFormat, double dValue)
     char text[64];
     snprintf(text, sizeof text, pszFormat, dValue);
     return text;
+}
+
+// Whole hertz, or three figures below 100 Hz.
+std::string HzText(double dHz)
+{
+    return Format(dHz >= 100.0 ? "%.0f Hz" : "%.3g Hz", dHz);
 }
 
 std::string Clock(double dSeconds)
@@ -32,11 +70,6 @@ std::string Clock(double dSeconds)
 
 }
 
-double BandHz(int32_t nBand, uint32_t nSampleRate, int32_t nBands)
-{
-    return nBand * (nSampleRate / 2.0) / nBands;
-}
-
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands)
 {
     return static_cast<int32_t>(std::max_element(pLevels, pLevels + nBands) - pLevels);
@@ -46,57 +79,119 @@ std::string RunSummary(const RunInfo& info)
 {
     return info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " +
            Format("%.2f s; ", info.dTotalSeconds) + std::to_string(info.nBands) + " bands of " +
-           Format("%.0f Hz, ", BandHz(1, info.nSampleRate, info.nBands)) + std::to_string(info.nBlock) +
+           HzText(info.nSampleRate / 2.0 / info.nBands) + ", " + std::to_string(info.nBlock) +
            " samples per call, range " + std::to_string(info.range.nLow) + ":" +
            std::to_string(info.range.nHigh);
 }
 
-std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, const RunInfo& info, int nRows)
+TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBands)
 {
-    const int32_t nGroup = (info.nBands + kMaxColumns - 1) / kMaxColumns;
-    const int32_t nColumns = (info.nBands + nGroup - 1) / nGroup;
-    const int32_t nWidth = nColumns <= 21 ? 3 : nColumns <= 32 ? 2 : 1;
+    TerminalLayout layout;
+    layout.nWidth = nWindowColumns - kRightMargin;
+    layout.nBarRows = std::min(kMaxBarRows, nWindowRows - 4);
+    layout.bFits = layout.nWidth >= kMinWidth && layout.nBarRows >= kMinBarRows;
+    layout.nColumnWidth = nBands * 3 <= layout.nWidth ? 3 : nBands * 2 <= layout.nWidth ? 2 : 1;
+    layout.nColumns = CellCount(nBands, std::max(layout.nWidth, 1) / layout.nColumnWidth);
+    return layout;
+}
+
+int DisplayWidth(const std::string& text)
+{
+    int nWidth = 0;
+    for (size_t i = 0, nLength; i < text.size(); i += nLength)
+        nWidth += CodePointWidth(CodePoint(text, i, nLength));
+    return nWidth;
+}
+
+std::string FitToWidth(const std::string& text, int nWidth)
+{
+    if (DisplayWidth(text) <= nWidth)
+        return text;
+    std::string cut;
+    int nCutWidth = 0;
+    for (size_t i = 0, nLength; i < text.size(); i += nLength) {
+        const int nCodeWidth = CodePointWidth(CodePoint(text, i, nLength));
+        if (nCutWidth + nCodeWidth > nWidth - 1)
+            break;
+        cut += text.substr(i, nLength);
+        nCutWidth += nCodeWidth;
+    }
+    return nWidth > 0 ? cut + kEllipsis : "";
+}
+
+std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, const RunInfo& info,
+                                    const TerminalLayout& layout)
+{
+    const int32_t nColumns = layout.nColumns;
+    const int nRows = layout.nBarRows;
     std::vector<int32_t> eighths(nColumns);
     for (int32_t c = 0; c < nColumns; ++c) {
-        const int32_t nFirst = c * nGroup;
-        const int32_t nEnd = std::min(nFirst + nGroup, info.nBands);
-        const double dFraction = BarFraction(*std::max_element(pLevels + nFirst, pLevels + nEnd), info.range);
+        const double dFraction = BarFraction(LoudestOf(pLevels, BandsOfCell(c, nColumns, info.nBands)), info.range);
         eighths[c] = static_cast<int32_t>(lround(dFraction * nRows * 8));
     }
 
     std::vector<std::string> lines;
-    lines.push_back("Sonabar  " + info.source + "  " + std::to_string(info.nSampleRate) + " Hz  " +
-                    std::to_string(info.nBands) + " bands  block " + std::to_string(info.nBlock) +
-                    "  range " + std::to_string(info.range.nLow) + ":" + std::to_string(info.range.nHigh));
+    const std::string title = "Sonabar  ";
+    const std::string details = "  " + std::to_string(info.nSampleRate) + " Hz  " + std::to_string(info.nBands) +
+                                " bands  block " + std::to_string(info.nBlock) + "  range " +
+                                std::to_string(info.range.nLow) + ":" + std::to_string(info.range.nHigh);
+    const int nForSource = layout.nWidth - DisplayWidth(title + details);
+    lines.push_back(nForSource >= 8 ? title + FitToWidth(info.source, nForSource) + details
+                                    : FitToWidth(title + info.source + details, layout.nWidth));
     std::string time = Format("%.2f s", dSeconds) + Format(" of %.2f s", info.dTotalSeconds);
-    if (nGroup > 1)
-        time += "  (a column shows the loudest of " + std::to_string(nGroup) + " bands)";
-    lines.push_back(time);
+    if (nColumns < info.nBands) {
+        const int32_t nFewest = info.nBands / nColumns;
+        const int32_t nMost = (info.nBands + nColumns - 1) / nColumns;
+        time += "  (each column the loudest of " +
+                (nFewest == nMost ? std::to_string(nMost) : std::to_string(nFewest) + " or " + std::to_string(nMost)) +
+                " bands)";
+    }
+    lines.push_back(FitToWidth(time, layout.nWidth));
+    const int nBarCells = std::max(layout.nColumnWidth - 1, 1);
     for (int r = nRows - 1; r >= 0; --r) {
         std::string row;
         for (int32_t c = 0; c < nColumns; ++c) {
             const int32_t nCell = std::min(std::max(eighths[c] - r * 8, 0), 8);
-            for (int32_t w = 0; w < std::max(nWidth - 1, 1); ++w)
+            for (int w = 0; w < nBarCells; ++w)
                 row += kEighths[nCell];
-            if (nWidth > 1)
+            if (layout.nColumnWidth > 1)
                 row += ' ';
         }
         lines.push_back(row);
     }
     const std::string low = "0 Hz";
     const std::string high = Format("%.0f Hz", info.nSampleRate / 2.0);
-    const size_t nSpan = static_cast<size_t>(nColumns * nWidth);
-    lines.push_back(low + std::string(nSpan > low.size() + high.size() ? nSpan - low.size() - high.size() : 1, ' ') +
-                    high);
+    const size_t nSpan = static_cast<size_t>(nColumns * layout.nColumnWidth);
+    lines.push_back(FitToWidth(
+        low + std::string(nSpan > low.size() + high.size() ? nSpan - low.size() - high.size() : 1, ' ') + high,
+        layout.nWidth));
     return lines;
+}
+
+std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLines, bool bResized)
+{
+    std::string frame;
+    if (nPreviousLines > 0)
+        frame = "\x1b[" + std::to_string(nPreviousLines) + "A";
+    if (bResized)
+        frame += "\r\x1b[J";
+    for (const std::string& line : lines)
+        frame += line + "\x1b[K\n";
+    return frame;
 }
 
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info)
 {
     const int32_t nLoudest = LoudestBand(pLevels, info.nBands);
     return "block " + std::to_string(nBlock) + Format("  %.3f s", dSeconds) + "  loudest band " +
-           std::to_string(nLoudest) + Format(" (%.0f Hz)", BandHz(nLoudest, info.nSampleRate, info.nBands)) +
+           std::to_string(nLoudest) + " (" + HzText(BandHz(nLoudest, info.nSampleRate, info.nBlock, info.nBands)) + ")" +
            " at " + std::to_string(pLevels[nLoudest]);
+}
+
+std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed)
+{
+    return Format("interrupted at %.2f s", dPlayedSeconds) + Format(" of %.2f s; ", dTotalSeconds) +
+           (bAnyPlayed ? "the outputs hold what was played" : "nothing was played, no output written");
 }
 
 std::string ProgressText(double dPlayedSeconds, double dTotalSeconds)

@@ -18,22 +18,47 @@ struct RunInfo {
     double dTotalSeconds;
 };
 
-// The frequency band nBand reports: bands split 0..Nyquist evenly.
-double BandHz(int32_t nBand, uint32_t nSampleRate, int32_t nBands);
-
 // The first of the loudest bands.
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands);
 
 // "demo signal: 44100 Hz, 5.00 s; 32 bands of 689 Hz, 4096 samples per call, range 150:470"
 std::string RunSummary(const RunInfo& info);
 
-// The live display of one block as lines of UTF-8 without line ends: a
-// header, nRows rows of bars in eighth-block characters (more bands than
-// fit become columns showing the loudest of a group), and a frequency scale.
-std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, const RunInfo& info, int nRows);
+// How the live display fits a terminal window.
+struct TerminalLayout {
+    bool bFits;         // false: too small for bars; the per-block line instead
+    int nWidth;         // the most columns a line takes
+    int32_t nColumns;   // bar columns, each the loudest of its bands
+    int nColumnWidth;   // cells a bar column takes, its gap included
+    int nBarRows;
+};
+
+// A line keeps clear of the window's right edge, where consoles wrap, and
+// the frame leaves the last row for the cursor.
+TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBands);
+
+// The columns text takes on a terminal: one a character, two for the wide
+// characters of East Asian scripts.
+int DisplayWidth(const std::string& text);
+
+// text cut to nWidth columns, ending in an ellipsis when cut.
+std::string FitToWidth(const std::string& text, int nWidth);
+
+// The live display of one block as lines of UTF-8 without line ends, each
+// within the layout's width: a header, rows of bars in eighth-block
+// characters, and a frequency scale.
+std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, const RunInfo& info,
+                                    const TerminalLayout& layout);
+
+// The bytes that draw lines over the nPreviousLines drawn before, erasing
+// what lay below them when the window has changed size.
+std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLines, bool bResized);
 
 // "block 12  1.115 s  loudest band 5 (3445 Hz) at 412"
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info);
+
+// "interrupted at 12.35 s of 60.00 s; the outputs hold what was played"
+std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed);
 
 // "12:34 of 1:00:00 played (20%)"
 std::string ProgressText(double dPlayedSeconds, double dTotalSeconds);

@@ -53,19 +53,50 @@ bool Fail(std::string& error, const std::string& what)
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error)
 {
     Options parsed;
+    bool bOptionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help") {
+        std::string arg = args[i];
+        // --option=value is --option value.
+        std::string inlineValue;
+        bool bInlineValue = false;
+        const size_t nEquals = arg.find('=');
+        if (!bOptionsEnded && arg.rfind("--", 0) == 0 && nEquals != std::string::npos) {
+            inlineValue = arg.substr(nEquals + 1);
+            arg = arg.substr(0, nEquals);
+            bInlineValue = true;
+        }
+        const bool bTakesValue =
+            arg == "--bands" || arg == "--block" || arg == "--range" || arg == "--png" || arg == "--csv";
+        if (arg.empty())
+            return Fail(error, "an empty argument where a file name or an option was expected");
+        if (bOptionsEnded || arg == "-" || arg[0] != '-') {
+            if (!parsed.soundFile.empty())
+                return Fail(error, "more than one sound file: " + parsed.soundFile + " and " + arg);
+            parsed.soundFile = arg;
+        } else if (bInlineValue && !bTakesValue) {
+            return Fail(error, arg + " takes no value");
+        } else if (arg == "--") {
+            bOptionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
             parsed.bHelp = true;
+        } else if (arg == "--version") {
+            parsed.bVersion = true;
+        } else if (arg == "--force") {
+            parsed.bForce = true;
         } else if (arg == "--fast") {
             parsed.bFast = true;
         } else if (arg == "--quiet") {
             parsed.bQuiet = true;
-        } else if (arg == "--bands" || arg == "--block" || arg == "--range" || arg == "--png" ||
-                   arg == "--csv") {
-            if (i + 1 == args.size())
+        } else if (bTakesValue) {
+            if (!bInlineValue && i + 1 == args.size())
                 return Fail(error, arg + " needs a value");
-            const std::string& value = args[++i];
+            const std::string value = bInlineValue ? inlineValue : args[++i];
+            // A forgotten file name would make the next option the file's.
+            if (!bInlineValue && (arg == "--png" || arg == "--csv") && value.size() > 1 && value[0] == '-')
+                return Fail(error, arg + " needs a file name, not the option " + value + " (" + arg +
+                                       "=PATH names a file that begins with -)");
+            if (arg == "--png" && value == "-")
+                return Fail(error, "--png -: the picture cannot go to standard output");
             const std::string bad = arg + " " + value + ": ";
             if (arg == "--bands" && !ParseInteger(value, 1, kMaxBlock / 4, parsed.nBands))
                 return Fail(error, bad + "not a number of bands");
@@ -81,12 +112,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 parsed.pngFile = value;
             if (arg == "--csv")
                 parsed.csvFile = value;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return Fail(error, "unknown option " + arg + " (--help lists them)");
-        } else if (!parsed.soundFile.empty()) {
-            return Fail(error, "more than one sound file: " + parsed.soundFile + " and " + arg);
         } else {
-            parsed.soundFile = arg;
+            return Fail(error, "unknown option " + arg + " (--help lists them)");
         }
     }
     // One bin per band at most: the library reports bins, a quarter of the samples.
@@ -100,7 +127,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
 
 std::string UsageText()
 {
-    return std::string("Usage: HostApp [options] [FILE.wav]\n") +
+    return std::string("Usage: HostApp [options] [--] [FILE.wav]\n") +
            "Plays FILE, or a built-in 5-second signal, through Sonabar.dll one block\n"
            "at a time and shows the band levels GetFFTSp reports.\n"
            "\n"
@@ -110,13 +137,25 @@ std::string UsageText()
            "  --range LO:HI  levels drawn as an empty and a full bar (default " +
            std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) + ")\n"
            "  --png PATH     write a spectrogram of the run above a bar chart of the last block\n"
-           "  --csv PATH     write one row per block: index, time in seconds, a level per band\n"
+           "  --csv PATH     write one row per block: index, time in seconds, a level per band;\n"
+           "                 - is standard output\n"
+           "  --force        let --png and --csv write over an existing file of another kind\n"
            "  --fast         on a terminal, redraw as fast as possible, not at the pace of the audio\n"
-           "  --quiet        no display and no line per block\n"
-           "  --help         show this and exit\n"
+           "  --quiet        nothing on standard output and no progress; errors still on\n"
+           "                 standard error\n"
+           "  -h, --help     show this and exit\n"
+           "  --version      show the versions of HostApp and Sonabar.dll and exit\n"
+           "  --             what follows is the sound file, even if it begins with -\n"
+           "Options that take a value also take it as --option=value.\n"
+           "\n"
+           "Levels: with the reference transform a level is about 4 per dB (1.75 ln 10);\n"
+           "a full-scale sine on its band's bin reaches about 469 at --block 4096, and\n"
+           "24 more for each doubling of the block.\n"
            "\n"
            "Sound files: RIFF/WAVE, mono or stereo, 8/16/24/32-bit integer or 32-bit float PCM.\n"
-           "Exit status: 0 played, 1 the sound file cannot be played, 2 bad command line,\n"
-           "3 the file ended early (what it held was played), 4 the host could not load\n"
-           "its modules or write its output.\n";
+           "Exit status: 0 played; 1 the sound file cannot be played; 2 bad command line, or\n"
+           "an output that would go over the sound file or a file of another kind; 3 the file\n"
+           "ended early (what it held was played); 4 the host could not load its modules or\n"
+           "write its output; 5 the plug-in could not make a spectrum (its debugger output is\n"
+           "on standard error); 130 interrupted by Ctrl-C (the outputs hold what was played).\n";
 }

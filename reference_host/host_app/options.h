@@ -19,9 +19,11 @@ struct Options {
     LevelRange range = kDefaultRange;
     std::string pngFile;
     std::string csvFile;
+    bool bForce = false;
     bool bFast = false;
     bool bQuiet = false;
     bool bHelp = false;
+    bool bVersion = false;
 };
 
 // Reads the arguments after the program name; on failure says which one is wrong.

@@ -3,6 +3,7 @@
 #include "bitmap_font.h"
 #include "picture_layout.h"
 
+#include <algorithm>
 #include <math.h>
 #include <stdio.h>
 
@@ -85,12 +86,17 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
 {
     const PlotRect& r = kSpectrogramRect;
     const int32_t nBands = history.Bands();
+    const int32_t nCells = history.Cells();
+    // Across runs the time the sound took; the last block's padding is not shown.
+    const double dTotalSeconds = info.dPlayedSeconds;
     for (int px = 0; px < r.nWidth; ++px) {
-        const uint64_t nBlock = static_cast<uint64_t>(px) * history.Blocks() / r.nWidth;
+        const uint64_t nBlock = std::min<uint64_t>(
+            static_cast<uint64_t>(px * dTotalSeconds / r.nWidth / info.dSecondsPerBlock), history.Blocks() - 1);
         const int32_t* pLevels = history.Column(static_cast<size_t>(nBlock / history.BlocksPerColumn()));
-        for (int py = 0; py < r.nHeight; ++py) {
-            const int32_t nBand = static_cast<int32_t>(static_cast<int64_t>(r.nHeight - 1 - py) * nBands / r.nHeight);
-            image.Fill(r.x + px, r.y + py, 1, 1, LevelColour(pLevels[nBand], info.range));
+        for (int32_t c = 0; c < nCells; ++c) {
+            const Span rows = PixelsOfCell(c, nCells, r.nHeight);
+            image.Fill(r.x + px, r.y + r.nHeight - rows.nEnd, 1, rows.nEnd - rows.nFirst,
+                       LevelColour(pLevels[c], info.range));
         }
     }
 
@@ -101,7 +107,6 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
     });
     DrawText(image, r.x - 10 - TextWidth("KHZ", kTextScale), r.y - 26, "KHZ", kTextScale, kText);
 
-    const double dTotalSeconds = history.Blocks() * info.dSecondsPerBlock;
     const double dStep = TickStep(dTotalSeconds, 8);
     for (double dSeconds : Ticks(dTotalSeconds, dStep)) {
         const int x = r.x + static_cast<int>(dSeconds / dTotalSeconds * (r.nWidth - 1));
@@ -120,14 +125,40 @@ void DrawLegend(Image& image, const PictureInfo& info)
         image.Fill(r.x, r.y + py, r.nWidth, 1, LevelColour(static_cast<int32_t>(lround(dLevel)), range));
     }
     const double dSpan = static_cast<double>(range.nHigh) - range.nLow;
+    auto levelY = [&](double dLevel) {
+        return r.y + r.nHeight - 1 - static_cast<int>((dLevel - range.nLow) / dSpan * (r.nHeight - 1));
+    };
     const double dStep = TickStep(dSpan, 6);
     const double dFirst = ceil(range.nLow / dStep) * dStep;
+    const int xLevels = r.x + r.nWidth + 8;
+    int xLevelsEnd = xLevels;
     for (double dLevel = dFirst; dLevel <= range.nHigh; dLevel += dStep) {
-        const int y = r.y + r.nHeight - 1 - static_cast<int>((dLevel - range.nLow) / dSpan * (r.nHeight - 1));
+        const int y = levelY(dLevel);
+        const std::string label = TickLabel(dLevel, dStep);
         image.Fill(r.x + r.nWidth, y, 5, 1, kTickText);
-        DrawText(image, r.x + r.nWidth + 8, y - kTextHeight / 2, TickLabel(dLevel, dStep), kTextScale, kTickText);
+        DrawText(image, xLevels, y - kTextHeight / 2, label, kTextScale, kTickText);
+        xLevelsEnd = std::max(xLevelsEnd, xLevels + TextWidth(label, kTextScale));
     }
     DrawCentredLabel(image, r.x + r.nWidth / 2 + 12, r.y - 26, "LEVEL", kText);
+
+    // At the edge, decibels below a full-scale tone on its bin, where the
+    // level labels leave room for them.
+    const int xDecibelsEnd = kPictureWidth - 2;
+    const double dFullScale = FullScaleLevel(info.nBlock);
+    std::vector<std::pair<double, std::string>> decibels;
+    int nWidest = TextWidth("DBFS", kTextScale);
+    for (int nDecibels = 0; nDecibels >= -200; nDecibels -= 20) {
+        const double dLevel = dFullScale + nDecibels * kLevelsPerDecibel;
+        if (dLevel >= range.nLow && dLevel <= range.nHigh) {
+            decibels.emplace_back(dLevel, std::to_string(nDecibels));
+            nWidest = std::max(nWidest, TextWidth(decibels.back().second, kTextScale));
+        }
+    }
+    if (xDecibelsEnd - nWidest - 6 < xLevelsEnd)
+        return;
+    for (const auto& decibel : decibels)
+        DrawLeftLabel(image, xDecibelsEnd, levelY(decibel.first), decibel.second);
+    DrawText(image, xDecibelsEnd - TextWidth("DBFS", kTextScale), r.y - 26, "DBFS", kTextScale, kText);
 }
 
 void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const PictureInfo& info,
@@ -146,13 +177,14 @@ void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const Pi
         DrawLeftLabel(image, r.x - 10, y, TickLabel(dLevel, dStep));
     }
 
-    for (int32_t j = 0; j < nBands; ++j) {
-        const int nLeft = r.x + static_cast<int>(static_cast<int64_t>(j) * r.nWidth / nBands);
-        const int nRight = r.x + static_cast<int>(static_cast<int64_t>(j + 1) * r.nWidth / nBands);
-        const int nGap = nRight - nLeft >= 4 ? 1 : 0;
-        const int nHeight = static_cast<int>(lround(BarFraction(pLevels[j], range) * r.nHeight));
-        image.Fill(nLeft + nGap, r.y + r.nHeight - nHeight, nRight - nLeft - 2 * nGap, nHeight,
-                   LevelColour(pLevels[j], range));
+    const int32_t nCells = CellCount(nBands, r.nWidth);
+    for (int32_t c = 0; c < nCells; ++c) {
+        const Span pixels = PixelsOfCell(c, nCells, r.nWidth);
+        const int32_t nLevel = LoudestOf(pLevels, BandsOfCell(c, nCells, nBands));
+        const int nGap = pixels.nEnd - pixels.nFirst >= 4 ? 1 : 0;
+        const int nHeight = static_cast<int>(lround(BarFraction(nLevel, range) * r.nHeight));
+        image.Fill(r.x + pixels.nFirst + nGap, r.y + r.nHeight - nHeight, pixels.nEnd - pixels.nFirst - 2 * nGap,
+                   nHeight, LevelColour(nLevel, range));
     }
 
     ForEachKhzTick(info.nSampleRate, nBands, r.nWidth, [&](int nAcross, const std::string& label) {
@@ -184,7 +216,8 @@ Rgb LevelColour(int32_t nLevel, LevelRange range)
 Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const PictureInfo& info)
 {
     Image image(kPictureWidth, kPictureHeight, kBackground);
-    DrawText(image, kSpectrogramRect.x, 16, info.title, kTextScale, kText);
+    DrawText(image, kSpectrogramRect.x, 16, FitText(info.title, kTextScale, kPictureWidth - kSpectrogramRect.x - 10),
+             kTextScale, kText);
     DrawSpectrogram(image, history, info);
     DrawLegend(image, info);
     DrawBarChart(image, pLastLevels, history.Bands(), info, (history.Blocks() - 1) * info.dSecondsPerBlock);

@@ -14,8 +14,12 @@
 struct PictureInfo {
     std::string title;
     uint32_t nSampleRate;
+    // Interleaved samples per call, which set the level of a full-scale tone.
+    int32_t nBlock;
     LevelRange range;
     double dSecondsPerBlock;
+    // Where the sound ends, before the padding of its last block.
+    double dPlayedSeconds;
 };
 
 // The colour of a level: near black at the bottom of the range through

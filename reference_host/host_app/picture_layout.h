@@ -3,6 +3,8 @@
 #ifndef HOST_APP_PICTURE_LAYOUT_H
 #define HOST_APP_PICTURE_LAYOUT_H
 
+#include "band_cells.h"
+
 #include <stdint.h>
 
 struct PlotRect {
@@ -15,19 +17,27 @@ const PlotRect kSpectrogramRect = {90, 60, 760, 300};
 const PlotRect kLegendRect = {880, 60, 20, 300};
 const PlotRect kBarChartRect = {90, 448, 760, 180};
 
-// The pixel row of the spectrogram through the middle of band nBand:
-// bands stack from the bottom, band 0 lowest.
+// The middle of the pixels of the cell that shows band nBand along nPixels.
+inline int BandMiddle(int32_t nBand, int32_t nBands, int32_t nPixels)
+{
+    const int32_t nCells = CellCount(nBands, nPixels);
+    const Span pixels = PixelsOfCell(CellOfBand(nBand, nCells, nBands), nCells, nPixels);
+    return (pixels.nFirst + pixels.nEnd - 1) / 2;
+}
+
+// The pixel row of the spectrogram that shows band nBand: bands stack from
+// the bottom, band 0 lowest.
 inline int SpectrogramBandY(int32_t nBand, int32_t nBands)
 {
     const PlotRect& r = kSpectrogramRect;
-    return r.y + r.nHeight - 1 - static_cast<int>((2 * nBand + 1) * static_cast<int64_t>(r.nHeight) / (2 * nBands));
+    return r.y + r.nHeight - 1 - BandMiddle(nBand, nBands, r.nHeight);
 }
 
-// The pixel column of the bar chart through the middle of band nBand.
+// The pixel column of the bar chart that shows band nBand.
 inline int BarChartBandX(int32_t nBand, int32_t nBands)
 {
     const PlotRect& r = kBarChartRect;
-    return r.x + static_cast<int>((2 * nBand + 1) * static_cast<int64_t>(r.nWidth) / (2 * nBands));
+    return r.x + BandMiddle(nBand, nBands, r.nWidth);
 }
 
 #endif

@@ -29,6 +29,9 @@ const uint16_t kTagExtensible = 0xFFFE;
 // them keeps a corrupt size from costing memory.
 const uint32_t kMaxFmtBytes = 1024;
 
+// The size a writer that cannot seek back leaves in the data chunk's header.
+const uint32_t kStreamedDataSize = 0xFFFFFFFF;
+
 // A chunk name as text, unprintable bytes as '?'.
 std::string ChunkName(const uint8_t* pId)
 {
@@ -135,10 +138,29 @@ bool ParseFmtChunk(const uint8_t* pBody, size_t cbBody, WavFormat& format, std::
     return true;
 }
 
+size_t WavReader::Read(void* pBuffer, size_t cbWanted)
+{
+    const size_t cbRead = m_source.Read(pBuffer, cbWanted);
+    m_cbRead += cbRead;
+    return cbRead;
+}
+
 bool WavReader::ReadChunkBody(uint32_t cbBody, std::vector<uint8_t>& body)
 {
     body.resize(cbBody);
-    return m_source.Read(body.data(), cbBody) == cbBody && SkipBytes(cbBody & 1u);
+    if (Read(body.data(), cbBody) != cbBody)
+        return false;
+    SkipPadByte(cbBody);
+    return true;
+}
+
+// Writers often leave out the pad byte of an odd-sized chunk at the very end
+// of the file; then the next chunk header finds the end of the input.
+void WavReader::SkipPadByte(uint32_t cbBody)
+{
+    uint8_t pad;
+    if (cbBody & 1u)
+        Read(&pad, 1);
 }
 
 bool WavReader::SkipBytes(uint64_t cbSkip)
@@ -146,7 +168,7 @@ bool WavReader::SkipBytes(uint64_t cbSkip)
     uint8_t scratch[4096];
     while (cbSkip > 0) {
         const size_t cbWanted = cbSkip < sizeof scratch ? static_cast<size_t>(cbSkip) : sizeof scratch;
-        if (m_source.Read(scratch, cbWanted) != cbWanted)
+        if (Read(scratch, cbWanted) != cbWanted)
             return false;
         cbSkip -= cbWanted;
     }
@@ -156,7 +178,7 @@ bool WavReader::SkipBytes(uint64_t cbSkip)
 bool WavReader::Open(std::string& error)
 {
     uint8_t riff[12];
-    const size_t cbRiff = m_source.Read(riff, sizeof riff);
+    const size_t cbRiff = Read(riff, sizeof riff);
     if (cbRiff == 0)
         return Fail(error, "empty file");
     if (cbRiff < sizeof riff || memcmp(riff, "RIFF", 4) != 0 || memcmp(riff + 8, "WAVE", 4) != 0)
@@ -166,7 +188,7 @@ bool WavReader::Open(std::string& error)
     std::vector<uint8_t> body;
     for (;;) {
         uint8_t chunk[8];
-        const size_t cbChunk = m_source.Read(chunk, sizeof chunk);
+        const size_t cbChunk = Read(chunk, sizeof chunk);
         if (cbChunk == 0)
             return Fail(error, bHaveFmt ? "no data chunk" : "no fmt chunk");
         if (cbChunk < sizeof chunk)
@@ -186,11 +208,14 @@ bool WavReader::Open(std::string& error)
         } else if (memcmp(chunk, "data", 4) == 0) {
             if (!bHaveFmt)
                 return Fail(error, "inconsistent header: data chunk before the fmt chunk");
-            m_nClaimedFrames = cbBody / m_format.cbFrame;
+            const uint64_t cbData = cbBody == kStreamedDataSize && m_cbInput >= m_cbRead ? m_cbInput - m_cbRead : cbBody;
+            m_nClaimedFrames = cbData / m_format.cbFrame;
             if (m_nClaimedFrames == 0)
                 return Fail(error, "no samples: the data chunk is empty");
             return true;
-        } else if (!SkipBytes(static_cast<uint64_t>(cbBody) + (cbBody & 1u))) {
+        } else if (SkipBytes(cbBody)) {
+            SkipPadByte(cbBody);
+        } else {
             return Fail(error, "truncated header: the file ends inside the " + ChunkName(chunk) + " chunk");
         }
     }
@@ -201,7 +226,7 @@ size_t WavReader::ReadFrames(int32_t* pStereo, size_t nFrames)
     const uint64_t nLeft = m_bTruncated ? 0 : m_nClaimedFrames - m_nFramesRead;
     const size_t nWanted = nFrames < nLeft ? nFrames : static_cast<size_t>(nLeft);
     m_buffer.resize(nWanted * m_format.cbFrame);
-    const size_t nGot = m_source.Read(m_buffer.data(), m_buffer.size()) / m_format.cbFrame;
+    const size_t nGot = Read(m_buffer.data(), m_buffer.size()) / m_format.cbFrame;
     if (nGot < nWanted)
         m_bTruncated = true;
     const size_t cbSample = m_format.cbFrame / m_format.nChannels;

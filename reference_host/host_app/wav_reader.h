@@ -29,7 +29,10 @@ bool ParseFmtChunk(const uint8_t* pBody, size_t cbBody, WavFormat& format, std::
 
 class WavReader : public FrameSource {
 public:
-    explicit WavReader(ByteSource& source) : m_source(source) {}
+    // cbInput is the size of the whole input: a data chunk that claims
+    // 0xFFFFFFFF bytes, as programs that write to a pipe leave it, runs to
+    // the end of the input.
+    WavReader(ByteSource& source, uint64_t cbInput) : m_source(source), m_cbInput(cbInput) {}
 
     // Reads the header up to the first sample; on failure says what is wrong.
     bool Open(std::string& error);
@@ -46,10 +49,14 @@ public:
     uint64_t FramesRead() const { return m_nFramesRead; }
 
 private:
+    size_t Read(void* pBuffer, size_t cbWanted);
     bool ReadChunkBody(uint32_t cbBody, std::vector<uint8_t>& body);
     bool SkipBytes(uint64_t cbSkip);
+    void SkipPadByte(uint32_t cbBody);
 
     ByteSource& m_source;
+    uint64_t m_cbInput;
+    uint64_t m_cbRead = 0;
     WavFormat m_format;
     uint64_t m_nClaimedFrames = 0;
     uint64_t m_nFramesRead = 0;

@@ -6,8 +6,9 @@
 #include <stdint.h>
 
 // The host's plain C entry points on 32-bit Windows are __stdcall; elsewhere
-// the platform has one C convention.
-#if defined(_WIN32) && defined(__i386__)
+// the platform has one C convention. GCC names 32-bit x86 __i386__, cl
+// _M_IX86.
+#if defined(_WIN32) && (defined(__i386__) || defined(_M_IX86))
 #define HOST_STDCALL __stdcall
 #else
 #define HOST_STDCALL
@@ -21,9 +22,10 @@ struct HostIID {
     uint8_t Data4[8];
 };
 
-// {9B23F2E4-591E-44BE-9F59-0E5302EC794E}; every module that includes this
-// has one copy of its own.
-inline constexpr HostIID IID_IHostFFT = {
+// {9B23F2E4-591E-44BE-9F59-0E5302EC794E}. A const at namespace scope is
+// local to each file that includes it, in every version of C++, so every
+// module has a copy of its own and needs nothing linked for it.
+const HostIID IID_IHostFFT = {
     0x9B23F2E4, 0x591E, 0x44BE, { 0x9F, 0x59, 0x0E, 0x53, 0x02, 0xEC, 0x79, 0x4E }
 };
 

@@ -102,6 +102,8 @@ bool ReadPeImage(const std::string& file, PeImage* pImage)
         return false;
     pImage->nMachine = nt.FileHeader.Machine;
     pImage->nCharacteristics = nt.FileHeader.Characteristics;
+    pImage->nMajorImageVersion = nt.OptionalHeader.MajorImageVersion;
+    pImage->nMinorImageVersion = nt.OptionalHeader.MinorImageVersion;
 
     const size_t nSections = dos.e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
                              nt.FileHeader.SizeOfOptionalHeader;

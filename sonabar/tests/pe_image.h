@@ -9,6 +9,8 @@
 struct PeImage {
     uint16_t nMachine;
     uint16_t nCharacteristics;
+    uint16_t nMajorImageVersion;
+    uint16_t nMinorImageVersion;
     // Number of exported entry points, named or not.
     uint32_t nExportedFunctions;
     std::vector<std::string> exportNames;

@@ -1,6 +1,7 @@
 // The built DLL as a host's loader sees it: its file's headers and tables,
 // and the stack its one export leaves behind.
 #include "pe_image.h"
+#include "stack_check.h"
 #include "test_arguments.h"
 
 #include "recording_int_array.h"
@@ -42,6 +43,16 @@ TEST(SonabarImage, ImageIsA32BitDllExportingOnlyGetFFTSp)
     EXPECT_EQ(image.exportNames, std::vector<std::string>{"GetFFTSp"});
 }
 
+// Where tools read a module's version without its resource; the patch
+// level has no place there.
+TEST(SonabarImage, ImageVersionIsTheProjectsMajorAndMinor)
+{
+    PeImage image;
+    ASSERT_TRUE(ReadPeImage(ReadFile(SonabarPath()), &image));
+    EXPECT_EQ(image.nMajorImageVersion, SONABAR_VERSION_MAJOR);
+    EXPECT_EQ(image.nMinorImageVersion, SONABAR_VERSION_MINOR);
+}
+
 TEST(SonabarImage, ImageImportsOnlyFromTheKernelAndCRuntime)
 {
     PeImage image;
@@ -52,33 +63,6 @@ TEST(SonabarImage, ImageImportsOnlyFromTheKernelAndCRuntime)
         if (Lower(module) != "kernel32.dll" && Lower(module) != "msvcrt.dll")
             others.push_back(module);
     EXPECT_EQ(others, std::vector<std::string>{});
-}
-
-// The bytes of arguments the callee took off the stack: esp is kept in
-// callee-saved esi, the four arguments pushed, and esp after the return
-// compared with it.
-int32_t StackBytesRemovedByCall(PFN_GetFFTSp pfnGetFFTSp, void* pReserved, IHostIntArray* pArray,
-                                int32_t nSamples, int32_t nBands)
-{
-    const uint32_t arguments[4] = {reinterpret_cast<uint32_t>(pReserved),
-                                   reinterpret_cast<uint32_t>(pArray),
-                                   static_cast<uint32_t>(nSamples), static_cast<uint32_t>(nBands)};
-    uint32_t nBefore;
-    uint32_t nAfter;
-    __asm__ volatile(
-        "movl %%esp, %%esi\n\t"
-        "pushl 12(%3)\n\t"
-        "pushl 8(%3)\n\t"
-        "pushl 4(%3)\n\t"
-        "pushl 0(%3)\n\t"
-        "call *%2\n\t"
-        "movl %%esp, %%edi\n\t"
-        "movl %%esi, %%esp"
-        : "=&S"(nBefore), "=&D"(nAfter), "+a"(pfnGetFFTSp)
-        : "b"(arguments)
-        : "ecx", "edx", "memory", "cc",
-          "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
-    return static_cast<int32_t>(nAfter - (nBefore - sizeof(arguments)));
 }
 
 TEST(SonabarImage, GetFFTSpRemovesItsSixteenBytesOfArguments)

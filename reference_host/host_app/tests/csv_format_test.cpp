@@ -4,9 +4,13 @@
 
 namespace {
 
-TEST(CsvFormatTest, HeaderNamesEveryBand)
+TEST(CsvFormatTest, HeaderGivesTheSampleRateAndEveryBandsFrequency)
 {
-    EXPECT_EQ(CsvHeader(3), "block,time_s,band0,band1,band2\n");
+    // 32 frames at 8 kHz: bins of 250 Hz; band 0 reports bin 1.
+    EXPECT_EQ(CsvHeader(8000, 64, 3),
+              "# HostApp levels: sample rate 8000 Hz, 64 samples per call, 3 bands; each band's column is named by "
+              "the frequency in Hz of the bin it reports\n"
+              "block,time_s,250.000,1250.000,2500.000\n");
 }
 
 TEST(CsvFormatTest, RowHoldsIndexTimeAndLevels)

@@ -16,7 +16,7 @@ TEST(DisplayTextTest, BarsFillInEighthsFromTheBottom)
 {
     // Empty, full, half, and past both ends of the range.
     const int32_t levels[5] = {100, 500, 300, -50, 9000};
-    const std::vector<std::string> lines = BarDisplay(levels, 1.25, Info(5), 2);
+    const std::vector<std::string> lines = BarDisplay(levels, 1.25, Info(5), LayoutForWindow(80, 6, 5));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Sonabar  tone.wav  48000 Hz  5 bands  block 4096  range 100:500");
     EXPECT_EQ(lines[1], "1.25 s of 2.50 s");
@@ -30,7 +30,7 @@ TEST(DisplayTextTest, BarsFillInEighthsFromTheBottom)
 TEST(DisplayTextTest, ABarEndsInThePartialCellOfItsLevel)
 {
     const int32_t level = 100 + 400 * 12 / 16; // one and a half of two rows
-    const std::vector<std::string> lines = BarDisplay(&level, 0.0, Info(1), 2);
+    const std::vector<std::string> lines = BarDisplay(&level, 0.0, Info(1), LayoutForWindow(80, 6, 1));
     EXPECT_EQ(lines[2], kHalf + kHalf + " ");
     EXPECT_EQ(lines[3], kFull + kFull + " ");
 }
@@ -39,10 +39,72 @@ TEST(DisplayTextTest, ManyBandsShareAColumnShowingTheLoudest)
 {
     std::vector<int32_t> levels(1000, 100);
     levels[17] = 500;
-    const std::vector<std::string> lines = BarDisplay(levels.data(), 0.0, Info(1000), 1);
-    EXPECT_NE(lines[1].find("loudest of 16 bands"), std::string::npos) << lines[1];
+    const std::vector<std::string> lines = BarDisplay(levels.data(), 0.0, Info(1000), LayoutForWindow(71, 5, 1000));
+    EXPECT_NE(lines[1].find("loudest of 15 or 16 bands"), std::string::npos) << lines[1];
     // 63 columns of one cell: band 17 is in the second.
     EXPECT_EQ(lines[2], " " + kFull + std::string(61, ' '));
+}
+
+struct WindowCase {
+    int nColumns, nRows;
+    int32_t nBands;
+    bool bFits;
+    int32_t nBarColumns;
+    int nColumnWidth, nBarRows;
+};
+
+TEST(DisplayTextTest, TheDisplayFitsTheWindowOrGivesWayToTheBlockLines)
+{
+    const WindowCase kCases[] = {
+        {80, 24, 16, true, 16, 3, 16},   {80, 24, 32, true, 32, 2, 16},   {80, 24, 64, true, 64, 1, 16},
+        {40, 24, 32, true, 32, 1, 16},   {40, 10, 1024, true, 32, 1, 6},  {200, 60, 1024, true, 192, 1, 16},
+        {28, 7, 32, true, 20, 1, 3},     {27, 24, 32, false, 19, 1, 16},  {80, 6, 32, false, 32, 2, 2},
+    };
+    const std::string kLongName = "a recording with a name much longer than any window is wide, "
+                                  "Ã§Ã£o æ¥æ¬èª.wav";
+    for (const WindowCase& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nColumns) + "x" + std::to_string(c.nRows) + ", " + std::to_string(c.nBands) +
+                     " bands");
+        const TerminalLayout layout = LayoutForWindow(c.nColumns, c.nRows, c.nBands);
+        EXPECT_EQ(layout.bFits, c.bFits);
+        EXPECT_EQ(layout.nColumns, c.nBarColumns);
+        EXPECT_EQ(layout.nColumnWidth, c.nColumnWidth);
+        EXPECT_EQ(layout.nBarRows, c.nBarRows);
+        if (!layout.bFits)
+            continue;
+        RunInfo info = Info(c.nBands);
+        info.source = kLongName;
+        const std::vector<int32_t> levels(c.nBands, 500);
+        const std::vector<std::string> lines = BarDisplay(levels.data(), 1.0, info, layout);
+        // The frame and the cursor below it fit the rows; every line the
+        // columns, clear of the right edge.
+        EXPECT_LE(lines.size() + 1, static_cast<size_t>(c.nRows));
+        for (const std::string& line : lines)
+            EXPECT_LE(DisplayWidth(line), c.nColumns - 8) << line;
+        EXPECT_EQ(lines[0].rfind("Sonabar  a rec", 0), 0u) << lines[0];
+        if (c.nColumns < 150) {
+            EXPECT_NE(lines[0].find("\xE2\x80\xA6"), std::string::npos) << "the name is cut with an ellipsis";
+        }
+    }
+}
+
+TEST(DisplayTextTest, TextIsCutToItsWidthBetweenCharacters)
+{
+    EXPECT_EQ(DisplayWidth("abc"), 3);
+    EXPECT_EQ(DisplayWidth("\xC3\xA7\xC3\xA3o"), 3);
+    EXPECT_EQ(DisplayWidth("\xE6\x97\xA5\xE6\x9C\xAC"), 4);
+    EXPECT_EQ(FitToWidth("abcdef", 6), "abcdef");
+    EXPECT_EQ(FitToWidth("abcdefg", 6), "abcde\xE2\x80\xA6");
+    EXPECT_EQ(FitToWidth("\xC3\xA7\xC3\xA7\xC3\xA7\xC3\xA7", 3), "\xC3\xA7\xC3\xA7\xE2\x80\xA6");
+    // A wide character that would cross the edge is left out whole.
+    EXPECT_EQ(FitToWidth("a\xE6\x97\xA5\xE6\x9C\xAC", 4), "a\xE6\x97\xA5\xE2\x80\xA6");
+}
+
+TEST(DisplayTextTest, AFrameIsDrawnOverTheLastAndAfterAResizeClearsWhatLayBelow)
+{
+    EXPECT_EQ(FrameText({"a", "b"}, 0, false), "a\x1b[K\nb\x1b[K\n");
+    EXPECT_EQ(FrameText({"a"}, 3, false), "\x1b[3Aa\x1b[K\n");
+    EXPECT_EQ(FrameText({"a"}, 3, true), "\x1b[3A\r\x1b[Ja\x1b[K\n");
 }
 
 TEST(DisplayTextTest, BlockLineNamesTheLoudestBandAndItsFrequency)

@@ -1,181 +1,17 @@
 // The host program under Wine, run as a user runs it, on WAV files the
 // tests write: what it prints, the exit status, and the CSV and PNG it makes.
-#include "module_loading.h"
+#include "band_cells.h"
+#include "host_run.h"
 #include "options.h"
 #include "picture.h"
 #include "picture_layout.h"
-#include "wav_bytes.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <math.h>
-#include <windows.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-const DWORD kHangMilliseconds = 30000;
-
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-// A directory of this test program's own for the files it writes, reused
-// by the next run.
-std::string WorkDirectory()
-{
-    static std::string directory;
-    if (directory.empty()) {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        directory = std::string(temp) + "host_app_e2e\\";
-        CreateDirectoryA(directory.c_str(), nullptr);
-    }
-    return directory;
-}
-
-std::string WorkPath(const std::string& name)
-{
-    return WorkDirectory() + name;
-}
-
-void WriteFileBytes(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-std::string ReadFileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-struct HostRun {
-    DWORD nExit = 0xFFFFFFFF;
-    std::string out;
-    std::string err;
-};
-
-enum class Output { kFile, kPipe };
-
-// Runs HostApp.exe with args, its standard output to a file or a pipe.
-HostRun RunHost(const std::vector<std::string>& args, Output output = Output::kFile)
-{
-    std::wstring commandLine = L"\"" + ProgramDirectory() + L"HostApp.exe\"";
-    for (const std::string& arg : args)
-        commandLine += L" \"" + Widen(arg) + L"\"";
-
-    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    const std::string outPath = WorkPath("stdout.txt");
-    const std::string errPath = WorkPath("stderr.txt");
-    HANDLE hOut, hOutRead = nullptr;
-    if (output == Output::kPipe) {
-        CreatePipe(&hOutRead, &hOut, &inherit, 0);
-        SetHandleInformation(hOutRead, HANDLE_FLAG_INHERIT, 0);
-    } else {
-        hOut = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    }
-    HANDLE hErr = CreateFileA(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    HANDLE hIn = CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr);
-
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = hIn;
-    startup.hStdOutput = hOut;
-    startup.hStdError = hErr;
-    PROCESS_INFORMATION process = {};
-    HostRun run;
-    const BOOL bStarted = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                         &startup, &process);
-    CloseHandle(hOut);
-    CloseHandle(hErr);
-    CloseHandle(hIn);
-    if (!bStarted) {
-        ADD_FAILURE() << "cannot start " << commandLine << ": error " << GetLastError();
-        return run;
-    }
-    if (output == Output::kPipe) {
-        char buffer[4096];
-        DWORD cbRead;
-        while (ReadFile(hOutRead, buffer, sizeof buffer, &cbRead, nullptr) && cbRead > 0)
-            run.out.append(buffer, cbRead);
-        CloseHandle(hOutRead);
-    }
-    if (WaitForSingleObject(process.hProcess, kHangMilliseconds) == WAIT_TIMEOUT) {
-        TerminateProcess(process.hProcess, 99);
-        ADD_FAILURE() << commandLine << " hung";
-    }
-    GetExitCodeProcess(process.hProcess, &run.nExit);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    if (output == Output::kFile)
-        run.out = ReadFileText(outPath);
-    run.err = ReadFileText(errPath);
-    return run;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::vector<double>> CsvRows(const std::string& path)
-{
-    std::vector<std::vector<double>> rows;
-    const std::vector<std::string> lines = Lines(ReadFileText(path));
-    for (size_t i = 1; i < lines.size(); ++i) {
-        std::vector<double> row;
-        std::istringstream fields(lines[i]);
-        for (std::string field; std::getline(fields, field, ',');)
-            row.push_back(atof(field.c_str()));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-struct Png {
-    int nWidth = 0, nHeight = 0;
-    std::vector<uint8_t> rgb;
-
-    Rgb At(int x, int y) const
-    {
-        const uint8_t* p = &rgb[(static_cast<size_t>(y) * nWidth + x) * 3];
-        return {p[0], p[1], p[2]};
-    }
-    int Luma(int x, int y) const
-    {
-        const Rgb c = At(x, y);
-        return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
-    }
-};
-
-Png DecodePng(const std::string& path)
-{
-    const std::string bytes = ReadFileText(path);
-    Png png;
-    int nChannels = 0;
-    uint8_t* pPixels = stbi_load_from_memory(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                             static_cast<int>(bytes.size()), &png.nWidth, &png.nHeight, &nChannels, 3);
-    if (pPixels) {
-        png.rgb.assign(pPixels, pPixels + static_cast<size_t>(png.nWidth) * png.nHeight * 3);
-        stbi_image_free(pPixels);
-    }
-    return png;
-}
 
 struct ToneCase {
     const char* pszName;
@@ -186,11 +22,6 @@ struct ToneCase {
     uint32_t nFrames;
 };
 
-bool operator==(Rgb a, Rgb b)
-{
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
-
 // Tones on a band's bin and between bins, in every encoding; whole blocks,
 // so the last block, the one the bar chart shows, holds the tone throughout.
 const ToneCase kToneCases[] = {
@@ -199,7 +30,19 @@ const ToneCase kToneCases[] = {
     {"float stereo, 64 bands of a longer block", {3, 2, 44100, 32, false}, 15100.0, 64, 8192, 8 * 4096},
     {"unsigned 8-bit mono at 8 kHz, on the bin of band 8", {1, 1, 8000, 8, false}, 1000.0, 16, 1024, 16 * 512},
     {"extensible 32-bit stereo at 96 kHz", {1, 2, 96000, 32, true}, 20000.0, 48, 2048, 20 * 1024},
+    // More bands than the picture has pixel rows, and than its bar chart has
+    // pixel columns: on the bin of band 23 of 512 and band 46 of 1024.
+    {"512 bands, on bin 46", {1, 1, 44100, 16, false}, 46 * 44100.0 / 2048, 512, 4096, 8 * 2048},
+    {"1024 bands, on bin 46", {1, 1, 44100, 16, false}, 46 * 44100.0 / 2048, 1024, 4096, 8 * 2048},
 };
+
+// The level a band's cell shows: the loudest of the bands that share it.
+int32_t CellLevel(const std::vector<double>& row, int32_t nBand, int32_t nBands, int32_t nPixels)
+{
+    const int32_t nCells = CellCount(nBands, nPixels);
+    const Span bands = BandsOfCell(CellOfBand(nBand, nCells, nBands), nCells, nBands);
+    return static_cast<int32_t>(*std::max_element(row.begin() + 2 + bands.nFirst, row.begin() + 2 + bands.nEnd));
+}
 
 TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
 {
@@ -228,8 +71,9 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
             EXPECT_EQ(loudest - (rows[i].begin() + 2), nToneBand) << "block " << i;
         }
 
-        // The spectrogram's colours are the CSV's levels; the tone's row is the
-        // brightest of its column and the rows away from it are dark.
+        // The spectrogram's colours are the CSV's levels, the loudest of those
+        // sharing a pixel; the tone's row is the brightest of its column and
+        // the rows away from it are dark.
         const Png picture = DecodePng(png);
         ASSERT_EQ(picture.nWidth, kPictureWidth);
         ASSERT_EQ(picture.nHeight, kPictureHeight);
@@ -240,10 +84,10 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
         EXPECT_GT(nToneLuma, 100);
         for (int32_t j = 0; j < c.nBands; ++j) {
             const int y = SpectrogramBandY(j, c.nBands);
-            EXPECT_TRUE(picture.At(x, y) == LevelColour(static_cast<int32_t>(middle[2 + j]), kDefaultRange))
+            EXPECT_TRUE(picture.At(x, y) == LevelColour(CellLevel(middle, j, c.nBands, s.nHeight), kDefaultRange))
                 << "band " << j;
             EXPECT_LE(picture.Luma(x, y), nToneLuma) << "band " << j;
-            if (abs(j - nToneBand) >= 4) {
+            if (abs(j - nToneBand) >= 4 * (c.nBands / s.nHeight + 1)) {
                 EXPECT_LT(picture.Luma(x, y), 90) << "band " << j;
             }
         }
@@ -252,7 +96,7 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
         const PlotRect& b = kBarChartRect;
         const std::vector<double>& last = rows.back();
         for (int32_t j = 0; j < c.nBands; ++j) {
-            const int32_t nLevel = static_cast<int32_t>(last[2 + j]);
+            const int32_t nLevel = CellLevel(last, j, c.nBands, b.nWidth);
             const Rgb colour = LevelColour(nLevel, kDefaultRange);
             const int xBar = BarChartBandX(j, c.nBands);
             int nHeight = 0;
@@ -280,7 +124,7 @@ TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
         ASSERT_EQ(lines.size(), 6u) << run.out;
         EXPECT_EQ(lines[0], "plain.wav: 44100 Hz, 0.23 s; 8 bands of 2756 Hz, 4096 samples per call, range " +
                                 std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh));
-        EXPECT_EQ(lines[5].rfind("block 4  0.186 s  loudest band 0 (0 Hz) at ", 0), 0u) << lines[5];
+        EXPECT_EQ(lines[5].rfind("block 4  0.186 s  loudest band 0 (21.5 Hz) at ", 0), 0u) << lines[5];
     }
 }
 
@@ -303,18 +147,46 @@ TEST(HostAppTest, ALongFileShowsProgressOnStandardError)
     const FmtFields fields{1, 1, 8000, 8, false};
     const std::string wav = WorkPath("long.wav");
     WriteFileBytes(wav, WavFile(fields, Bytes(70 * 8000, 0x80)));
-    const HostRun run = RunHost({wav, "--quiet"});
+    const HostRun run = RunHost({wav});
     EXPECT_EQ(run.nExit, 0u) << run.err;
     const std::vector<std::string> lines = Lines(run.err);
     ASSERT_EQ(lines.size(), 10u) << run.err;
     EXPECT_EQ(lines.front(), "HostApp: 0:07 of 1:10 played (10%)");
     EXPECT_EQ(lines.back(), "HostApp: 1:10 of 1:10 played (100%)");
+    // --quiet keeps that off too.
+    EXPECT_EQ(RunHost({wav, "--quiet"}).err, "");
+}
+
+TEST(HostAppTest, TheLevelsGoToStandardOutputAlone)
+{
+    const FmtFields fields{1, 1, 8000, 16, false};
+    const std::string wav = WorkPath("to stdout.wav");
+    WriteFileBytes(wav, WavFile(fields, SineSamples(fields, 1000.0, 0.5, 5000)));
+    const HostRun run = RunHost({wav, "--csv", "-", "--bands", "4"}, Output::kPipe);
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u + 3u) << run.out;
+    EXPECT_EQ(lines[0].rfind("# HostApp levels: sample rate 8000 Hz, 4096 samples per call, 4 bands;", 0), 0u);
+    EXPECT_EQ(lines[1], "block,time_s,3.906,1000.000,2000.000,3000.000");
+    EXPECT_EQ(lines[4].rfind("2,0.512000,", 0), 0u) << lines[4];
+}
+
+// The library's version comes from the resource in the loaded DLL.
+TEST(HostAppTest, VersionNamesTheHostAndTheLibrary)
+{
+    const HostRun run = RunHost({"--version"});
+    EXPECT_EQ(run.nExit, 0u);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines[0], "HostApp " PROJECT_VERSION);
+    EXPECT_EQ(lines[1], "Sonabar.dll " PROJECT_VERSION);
 }
 
 TEST(HostAppTest, HelpListsTheOptions)
 {
     const HostRun run = RunHost({"--help"});
     EXPECT_EQ(run.nExit, 0u);
+    EXPECT_EQ(RunHost({"-h"}).out, run.out);
     for (const char* pszOption : {"--bands", "--block", "--range", "--png", "--csv", "--fast", "--quiet"})
         EXPECT_NE(run.out.find(pszOption), std::string::npos) << pszOption;
 }
@@ -368,13 +240,58 @@ TEST(HostAppTest, EachBadFileGivesOneLineNamingItAndAnExitStatus)
     EXPECT_EQ(CsvRows(WorkPath("bad.csv")).size(), 1u);
 }
 
-TEST(HostAppTest, AMissingFileCannotBeOpened)
+TEST(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
 {
     const std::string missing = WorkPath("no such file.wav");
-    const HostRun run = RunHost({missing});
-    EXPECT_EQ(run.nExit, 1u);
-    EXPECT_EQ(run.err, "HostApp: " + missing + ": cannot open: No such file or directory\n");
-    EXPECT_EQ(run.out, "");
+    const std::string directory = WorkPath("a directory.wav");
+    CreateDirectoryA(directory.c_str(), nullptr);
+    const std::pair<std::string, std::string> kCases[] = {
+        {missing, "cannot open: No such file or directory"},
+        {directory, "is a directory, not a sound file"},
+    };
+    for (const auto& c : kCases) {
+        const HostRun run = RunHost({c.first});
+        EXPECT_EQ(run.nExit, 1u);
+        EXPECT_EQ(run.err, "HostApp: " + c.first + ": " + c.second + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Files written as programs in the wild write them, which a strict reader
+// would refuse: each plays in full, with its real length in the summary.
+TEST(HostAppTest, UnusualButSoundFilesPlayInFull)
+{
+    const FmtFields stereo{1, 2, 8000, 16, false};
+    const FmtFields mono8{1, 1, 8000, 8, false};
+    const Bytes tone = SineSamples(stereo, 1000.0, 0.5, 8001);
+    Bytes oddTone = SineSamples(mono8, 1000.0, 0.5, 8001);
+    Bytes unpadded = RiffWave({Chunk("fmt ", FmtBody(mono8)), Chunk("data", oddTone)});
+    unpadded.pop_back();
+    Bytes streamed = RiffWave({Chunk("fmt ", FmtBody(stereo)), Chunk("data", tone, 0xFFFFFFFF)});
+    streamed[4] = streamed[5] = streamed[6] = streamed[7] = 0xFF;
+    const struct {
+        const char* pszName;
+        Bytes file;
+    } kCases[] = {
+        {"LIST chunks before and after, odd-sized",
+         RiffWave({Chunk("LIST", Bytes(7, 'i')), Chunk("fmt ", FmtBody(stereo)), Chunk("data", tone),
+                   Chunk("LIST", Bytes(5, 'x'))})},
+        {"an odd data chunk at the end without its pad byte", unpadded},
+        {"the data size a writer to a pipe leaves", streamed},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string wav = WorkPath("unusual.wav");
+        WriteFileBytes(wav, c.file);
+        const HostRun run = RunHost({wav, "--bands", "8"});
+        EXPECT_EQ(run.nExit, 0u) << run.err;
+        EXPECT_EQ(run.err, "");
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 1u + 4u) << run.out;
+        EXPECT_EQ(lines[0].rfind("unusual.wav: 8000 Hz, 1.00 s; ", 0), 0u) << lines[0];
+        // 1 kHz is the bin of band 2 of 8 at 8 kHz.
+        EXPECT_NE(lines[2].find("loudest band 2 (1000 Hz)"), std::string::npos) << lines[2];
+    }
 }
 
 TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)

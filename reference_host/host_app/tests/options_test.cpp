@@ -92,11 +92,40 @@ TEST(OptionsTest, RefusesNonsenseWithTheArgumentNamed)
     }
 }
 
+TEST(OptionsTest, FollowsTheCommandLineConventions)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--bands=16", "--png=-odd.png", "--csv", "-", "-h", "--version", "--", "--weird.wav"},
+                             options, error))
+        << error;
+    EXPECT_EQ(options.nBands, 16);
+    EXPECT_EQ(options.pngFile, "-odd.png");
+    EXPECT_EQ(options.csvFile, "-");
+    EXPECT_TRUE(options.bHelp && options.bVersion);
+    EXPECT_EQ(options.soundFile, "--weird.wav");
+    const BadCase kCases[] = {
+        {{"--png", "--quiet", "song.wav"}, "--png needs a file name, not the option --quiet"},
+        {{"--csv", "--force"}, "--csv needs a file name, not the option --force"},
+        {{"--png", "-"}, "--png -: the picture cannot go to standard output"},
+        {{"--quiet=yes"}, "--quiet takes no value"},
+        {{"--bands="}, "--bands : not a number of bands"},
+        {{""}, "an empty argument"},
+        {{"--", "a.wav", "b.wav"}, "more than one sound file: a.wav and b.wav"},
+    };
+    for (const BadCase& c : kCases) {
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_FALSE(ParseOptions(c.args, options, error));
+        EXPECT_EQ(error.rfind(c.pszError, 0), 0u) << error;
+    }
+}
+
 TEST(OptionsTest, HelpListsEveryOption)
 {
     const std::string usage = UsageText();
     for (const char* pszOption : {"--bands N", "--block N", "--range LO:HI", "--png PATH", "--csv PATH", "--fast",
-                                  "--quiet", "--help", "default 32", "default 4096"})
+                                  "--quiet", "--help", "-h", "--version", "--force", "default 32", "default 4096", "4 per dB",
+                                  "469", "130 interrupted", "5 the plug-in"})
         EXPECT_NE(usage.find(pszOption), std::string::npos) << pszOption;
     const std::string range =
         "default " + std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh);

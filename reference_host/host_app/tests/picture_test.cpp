@@ -42,13 +42,13 @@ TEST(PictureTest, ColoursRunFromDarkToBrightOverTheRange)
 TEST(PictureTest, LoudBandIsBrightWhereAndWhenItIsLoud)
 {
     const int32_t nBands = 8;
-    SpectrogramHistory history(nBands, 760);
+    SpectrogramHistory history(nBands, kSpectrogramRect.nHeight, 760);
     std::vector<int32_t> levels(nBands, kRange.nLow);
     for (int b = 0; b < 10; ++b) {
         levels[5] = b < 5 ? kRange.nLow : kRange.nHigh;
         history.AddBlock(levels.data());
     }
-    const Image image = RenderPicture(history, levels.data(), {"TEST", 16000, kRange, 0.1});
+    const Image image = RenderPicture(history, levels.data(), {"TEST", 16000, 4096, kRange, 0.1, 1.0});
     ASSERT_EQ(image.Width(), kPictureWidth);
     ASSERT_EQ(image.Height(), kPictureHeight);
 
@@ -66,12 +66,46 @@ TEST(PictureTest, LoudBandIsBrightWhereAndWhenItIsLoud)
     EXPECT_FALSE(At(image, BarChartBandX(4, nBands), b.y + b.nHeight - 2) == LevelColour(kRange.nHigh, kRange));
 }
 
+// One loud band among quiet ones, at counts with fewer bands than pixels,
+// as many, and more: both panels show it wherever it lies.
+TEST(PictureTest, EveryBandIsDrawnAtAnyCount)
+{
+    const PlotRect& s = kSpectrogramRect;
+    const PlotRect& b = kBarChartRect;
+    const Rgb loud = LevelColour(kRange.nHigh, kRange);
+    for (int32_t nBands : {1, 7, 32, 299, 300, 301, 512, 759, 760, 761, 1024, 4096, 65536}) {
+        for (int32_t nLoud : {0, 1, 46, nBands / 3, nBands - 1}) {
+            if (nLoud >= nBands)
+                continue;
+            SCOPED_TRACE(std::to_string(nBands) + " bands, band " + std::to_string(nLoud) + " loud");
+            std::vector<int32_t> levels(nBands, kRange.nLow);
+            levels[nLoud] = kRange.nHigh;
+            SpectrogramHistory history(nBands, s.nHeight, 760);
+            for (int i = 0; i < 3; ++i)
+                history.AddBlock(levels.data());
+            const Image image = RenderPicture(history, levels.data(), {"T", 44100, 4096, kRange, 0.1, 0.3});
+            EXPECT_TRUE(At(image, s.x + s.nWidth / 2, SpectrogramBandY(nLoud, nBands)) == loud);
+            EXPECT_TRUE(At(image, BarChartBandX(nLoud, nBands), b.y + 1) == loud);
+            // Only the loud band's row and column are bright.
+            int nBrightRows = 0, nBrightColumns = 0;
+            for (int y = s.y; y < s.y + s.nHeight; ++y)
+                nBrightRows += At(image, s.x + s.nWidth / 2, y) == loud;
+            for (int x = b.x; x < b.x + b.nWidth; ++x)
+                nBrightColumns += At(image, x, b.y + 1) == loud;
+            EXPECT_GE(nBrightRows, 1);
+            EXPECT_LE(nBrightRows, (s.nHeight + nBands - 1) / nBands);
+            EXPECT_GE(nBrightColumns, 1);
+            EXPECT_LE(nBrightColumns, (b.nWidth + nBands - 1) / nBands);
+        }
+    }
+}
+
 TEST(PictureTest, PngDecodesToThePicture)
 {
-    SpectrogramHistory history(4, 760);
+    SpectrogramHistory history(4, kSpectrogramRect.nHeight, 760);
     const int32_t levels[4] = {100, 200, 300, 500};
     history.AddBlock(levels);
-    const Image image = RenderPicture(history, levels, {"ROUND TRIP", 44100, kRange, 0.05});
+    const Image image = RenderPicture(history, levels, {"ROUND TRIP", 44100, 4096, kRange, 0.05, 0.05});
     std::vector<uint8_t> png;
     ASSERT_TRUE(EncodePng(image, png));
 
@@ -99,6 +133,14 @@ TEST(BitmapFontTest, SmallLettersDrawAsCapitalsAndUnknownCharactersAsQuestionMar
     EXPECT_TRUE(same(drawn("\x01~"), drawn("??")));
     EXPECT_FALSE(same(drawn("8"), drawn("0")));
     EXPECT_EQ(TextWidth("KHZ", 2), 36);
+    // One '?' per character, not per byte of its UTF-8.
+    EXPECT_TRUE(same(drawn("\xC3\xA7\xE6\x97\xA5"), drawn("??")));
+    EXPECT_EQ(TextWidth("\xC3\xA7\xE6\x97\xA5", 1), 12);
+    // A title too wide is cut to fit, with an ellipsis.
+    const std::string title(200, 'W');
+    EXPECT_LE(TextWidth(FitText(title, 2, 900), 2), 900);
+    EXPECT_EQ(FitText(title, 2, 900).substr(FitText(title, 2, 900).size() - 3), "...");
+    EXPECT_EQ(FitText("SHORT", 2, 900), "SHORT");
 }
 
 }

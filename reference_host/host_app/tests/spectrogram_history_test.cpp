@@ -7,7 +7,7 @@ namespace {
 // Block b has levels {b, -b}: merged columns must hold the loudest of each band.
 std::vector<std::vector<int32_t>> ColumnsAfter(int nBlocks, size_t nMaxColumns, uint64_t& nBlocksPerColumn)
 {
-    SpectrogramHistory history(2, nMaxColumns);
+    SpectrogramHistory history(2, 2, nMaxColumns);
     for (int32_t b = 0; b < nBlocks; ++b) {
         const int32_t levels[2] = {b, -b};
         history.AddBlock(levels);
@@ -36,6 +36,22 @@ TEST(SpectrogramHistoryTest, MergesPairsKeepingTheLouderLevel)
     // Blocks 0..8 in columns of 4 after two merges; the last column partial.
     EXPECT_EQ(ColumnsAfter(9, 4, nPerColumn), (std::vector<std::vector<int32_t>>{{3, 0}, {7, -4}, {8, -8}}));
     EXPECT_EQ(nPerColumn, 4u);
+}
+
+TEST(SpectrogramHistoryTest, MergesBandsIntoItsCellsKeepingTheLoudest)
+{
+    // Seven bands into three cells: bands 0-2, 3-4 and 5-6.
+    SpectrogramHistory history(7, 3, 4);
+    const int32_t first[7] = {1, 9, 2, 5, 4, -1, -2};
+    const int32_t second[7] = {0, 0, 0, 0, 8, 0, 0};
+    history.AddBlock(first);
+    history.AddBlock(second);
+    ASSERT_EQ(history.Cells(), 3);
+    ASSERT_EQ(history.Columns(), 2u);
+    EXPECT_EQ(std::vector<int32_t>(history.Column(0), history.Column(0) + 3), (std::vector<int32_t>{9, 5, -1}));
+    EXPECT_EQ(std::vector<int32_t>(history.Column(1), history.Column(1) + 3), (std::vector<int32_t>{0, 8, 0}));
+    // Fewer bands than cells: a cell each.
+    EXPECT_EQ(SpectrogramHistory(7, 300, 4).Cells(), 7);
 }
 
 TEST(SpectrogramHistoryTest, StaysWithinItsColumnsForALongRun)

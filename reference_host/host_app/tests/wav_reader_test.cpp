@@ -26,7 +26,7 @@ ReadResult ReadAll(const Bytes& file, size_t nFramesPerRead = 1000)
     // the sanitizers see.
     const Bytes exact(file);
     MemorySource source(exact.data(), exact.size());
-    WavReader reader(source);
+    WavReader reader(source, exact.size());
     ReadResult result;
     result.bOpened = reader.Open(result.error);
     if (!result.bOpened)
@@ -103,6 +103,51 @@ TEST(WavReaderTest, SkipsOtherChunksAndTheirPadByte)
     const ReadResult result = ReadAll(file);
     ASSERT_TRUE(result.bOpened) << result.error;
     EXPECT_EQ(result.stereo, (std::vector<int32_t>{1 << 16, 2 << 16}));
+}
+
+// A chunk of odd size as writers often leave it at the end of a file: without its pad byte.
+Bytes Unpadded(const char* pszId, const Bytes& body)
+{
+    Bytes chunk = Chunk(pszId, body);
+    chunk.resize(8 + body.size());
+    return chunk;
+}
+
+// Files a strict reader would refuse that are fine: they play every frame.
+TEST(WavReaderTest, PlaysStreamedSizesAndOddChunksWithoutTheirPadAtTheEnd)
+{
+    const FmtFields stereo16{1, 2, 8000, 16, false};
+    const FmtFields mono8{1, 1, 8000, 8, false};
+    const Bytes samples16 = SineSamples(stereo16, 440.0, 0.5, 301);
+    const Bytes samples8 = SineSamples(mono8, 440.0, 0.5, 301);
+    const Bytes fmt16 = Chunk("fmt ", FmtBody(stereo16));
+    Bytes streamed = RiffWave({fmt16, Chunk("data", samples16, 0xFFFFFFFF)});
+    streamed[4] = streamed[5] = streamed[6] = streamed[7] = 0xFF;
+    Bytes streamedPartFrame = RiffWave({Chunk("LIST", {1, 2, 3}), fmt16, Chunk("data", samples16, 0xFFFFFFFF)});
+    streamedPartFrame.push_back(0x12);
+    const struct {
+        const char* pszName;
+        Bytes file;
+        Bytes samples;
+    } kCases[] = {
+        {"data size 0xFFFFFFFF, to the end of the file", streamed, samples16},
+        {"data size 0xFFFFFFFF, a part frame at the end", streamedPartFrame, samples16},
+        {"odd data chunk without its pad byte", RiffWave({Chunk("fmt ", FmtBody(mono8)), Unpadded("data", samples8)}),
+         samples8},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const ReadResult result = ReadAll(c.file, 64);
+        ASSERT_TRUE(result.bOpened) << result.error;
+        EXPECT_EQ(result.nClaimedFrames, 301u);
+        EXPECT_EQ(result.stereo.size(), 2u * 301);
+        EXPECT_FALSE(result.bTruncated);
+        const ReadResult expected = ReadAll(WavFile(result.format.nChannels == 2 ? stereo16 : mono8, c.samples));
+        EXPECT_EQ(result.stereo, expected.stereo);
+    }
+    // A file whose last chunk lacks its pad byte is not cut short: it just has no data.
+    const ReadResult noData = ReadAll(RiffWave({fmt16, Unpadded("LIST", {1, 2, 3})}));
+    EXPECT_EQ(noData.error, "no data chunk");
 }
 
 TEST(WavReaderTest, StreamsTheSameFramesWhateverTheReadSize)

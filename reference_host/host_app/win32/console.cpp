@@ -23,24 +23,45 @@ void WriteAll(DWORD nStdHandle, const std::string& text)
     }
 }
 
+volatile LONG g_bInterrupted = FALSE;
+
+BOOL WINAPI OnControl(DWORD nEvent)
+{
+    if (nEvent != CTRL_C_EVENT && nEvent != CTRL_BREAK_EVENT)
+        return FALSE;
+    InterlockedExchange(&g_bInterrupted, TRUE);
+    return TRUE;
+}
+
 }
 
 Console::Console() : m_nOldCodePage(GetConsoleOutputCP())
 {
     DWORD nMode = 0;
     m_bOutputIsTerminal = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE), nMode);
-    if (m_bOutputIsTerminal) {
-        SetConsoleOutputCP(CP_UTF8);
+    if (m_bOutputIsTerminal)
         SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), nMode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-    }
     DWORD nErrorMode = 0;
     m_bErrorIsTerminal = IsConsole(GetStdHandle(STD_ERROR_HANDLE), nErrorMode);
+    // Both write UTF-8, errors and the plug-ins' debugger output included.
+    if (m_bOutputIsTerminal || m_bErrorIsTerminal)
+        SetConsoleOutputCP(CP_UTF8);
 }
 
 Console::~Console()
 {
-    if (m_bOutputIsTerminal)
+    if (m_bOutputIsTerminal || m_bErrorIsTerminal)
         SetConsoleOutputCP(m_nOldCodePage);
+}
+
+bool Console::WindowSize(int& nColumns, int& nRows) const
+{
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info))
+        return false;
+    nColumns = info.srWindow.Right - info.srWindow.Left + 1;
+    nRows = info.srWindow.Bottom - info.srWindow.Top + 1;
+    return true;
 }
 
 void Console::Out(const std::string& text) const
@@ -51,6 +72,16 @@ void Console::Out(const std::string& text) const
 void Console::Err(const std::string& text) const
 {
     WriteAll(STD_ERROR_HANDLE, text);
+}
+
+void CatchInterrupt()
+{
+    SetConsoleCtrlHandler(OnControl, TRUE);
+}
+
+bool Interrupted()
+{
+    return g_bInterrupted != FALSE;
 }
 
 double WallSeconds()

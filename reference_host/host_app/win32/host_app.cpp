@@ -3,10 +3,13 @@
 // levels it reports on the terminal, in a picture and in a CSV file.
 #include "console.h"
 #include "csv_format.h"
+#include "debug_output.h"
 #include "demo_signal.h"
 #include "display_text.h"
 #include "host_int_array.h"
 #include "options.h"
+#include "output_check.h"
+#include "output_file.h"
 #include "picture.h"
 #include "picture_layout.h"
 #include "spectrogram_history.h"
@@ -22,9 +25,16 @@
 
 namespace {
 
-enum ExitCode { kPlayed = 0, kBadSound = 1, kBadCommandLine = 2, kSoundEndedEarly = 3, kHostFailure = 4 };
+enum ExitCode {
+    kPlayed = 0,
+    kBadSound = 1,
+    kBadCommandLine = 2,
+    kSoundEndedEarly = 3,
+    kHostFailure = 4,
+    kNoSpectrum = 5,
+    kInterrupted = 130, // as shells report a program stopped by Ctrl-C
+};
 
-const int kBarRows = 16;
 // Shorter sounds finish before a progress line would help.
 const double kProgressFromSeconds = 60.0;
 
@@ -49,31 +59,57 @@ void Complain(const Console& console, const std::string& what)
     console.Err("HostApp: " + what + "\n");
 }
 
-// Writes all of text; false once the file has failed.
-bool Write(FILE* pFile, const std::string& text)
+// The output named path, if one is; false after saying why it cannot be written.
+bool OpenOutput(const Console& console, const std::string& path, std::unique_ptr<OutputFile>& output)
 {
-    return fwrite(text.data(), 1, text.size(), pFile) == text.size();
+    if (path.empty())
+        return true;
+    output.reset(new OutputFile);
+    if (output->Open(path))
+        return true;
+    Complain(console, path + ": " + output->Error());
+    return false;
 }
 
-// The live display, redrawn in place.
+// The live display, redrawn in place within the window as it is now; in a
+// window too small for it, the per-block line.
 class LiveBars {
 public:
-    explicit LiveBars(const Console& console) : m_console(console) {}
+    LiveBars(const Console& console, const RunInfo& info) : m_console(console), m_info(info) {}
 
-    void Show(const std::vector<std::string>& lines)
+    void Show(const int32_t* pLevels, double dSeconds, uint64_t nBlock)
     {
-        std::string frame;
-        if (m_nLines > 0)
-            frame = "\x1b[" + std::to_string(m_nLines) + "A";
-        for (const std::string& line : lines)
-            frame += line + "\x1b[K\n";
-        m_console.Out(frame);
+        int nColumns = 80, nRows = 24;
+        m_console.WindowSize(nColumns, nRows);
+        const bool bResized = nColumns != m_nColumns || nRows != m_nRows;
+        m_nColumns = nColumns;
+        m_nRows = nRows;
+        // Debugger output came between: the next frame goes below it.
+        if (DebugStringsShown() != m_nDebugStrings) {
+            m_nDebugStrings = DebugStringsShown();
+            m_nLines = 0;
+        }
+        const TerminalLayout layout = LayoutForWindow(nColumns, nRows, m_info.nBands);
+        if (!layout.bFits) {
+            if (!m_bSummaryShown)
+                m_console.Out(RunSummary(m_info) + "\n");
+            m_bSummaryShown = true;
+            m_console.Out(BlockLine(nBlock, dSeconds, pLevels, m_info) + "\n");
+            m_nLines = 0;
+            return;
+        }
+        const std::vector<std::string> lines = BarDisplay(pLevels, dSeconds, m_info, layout);
+        m_console.Out(FrameText(lines, m_nLines, bResized && m_nLines > 0));
         m_nLines = lines.size();
     }
 
 private:
     const Console& m_console;
+    const RunInfo& m_info;
     size_t m_nLines = 0;
+    int m_nColumns = 0, m_nRows = 0;
+    long m_nDebugStrings = 0;
+    bool m_bSummaryShown = false;
 };
 
 // Progress on standard error: rewritten in place on a terminal, else a
@@ -121,15 +157,21 @@ int Run(const Options& options, const Console& console)
     FrameSource* pSource = &demo;
     RunInfo info = {"demo signal", kDemoSampleRate, options.nBands, options.nBlock, options.range,
                     static_cast<double>(kDemoFrames) / kDemoSampleRate};
+    FileFacts sound;
     if (!options.soundFile.empty()) {
         const std::string& name = options.soundFile;
+        sound = ExamineFile(name);
+        if (sound.bIsDirectory) {
+            Complain(console, name + ": is a directory, not a sound file");
+            return kBadSound;
+        }
         soundFile = OpenFile(name, L"rb");
         if (!soundFile) {
             Complain(console, name + ": cannot open: " + strerror(errno));
             return kBadSound;
         }
         fileSource.reset(new FileSource(soundFile.get()));
-        reader.reset(new WavReader(*fileSource));
+        reader.reset(new WavReader(*fileSource, sound.cbSize));
         std::string error;
         if (!reader->Open(error)) {
             Complain(console, name + ": " + error);
@@ -141,28 +183,39 @@ int Run(const Options& options, const Console& console)
         info.dTotalSeconds = static_cast<double>(reader->ClaimedFrames()) / info.nSampleRate;
     }
 
+    std::vector<OutputTarget> outputs;
+    if (!options.pngFile.empty())
+        outputs.push_back({"--png", OutputKind::kPicture, options.pngFile, ExamineFile(options.pngFile)});
+    if (!options.csvFile.empty() && options.csvFile != "-")
+        outputs.push_back({"--csv", OutputKind::kLevels, options.csvFile, ExamineFile(options.csvFile)});
+    const std::string refusal = CheckOutputs(outputs, soundFile ? &sound : nullptr, options.bForce);
+    if (!refusal.empty()) {
+        Complain(console, refusal);
+        return kBadCommandLine;
+    }
+
     std::string error;
-    const PFN_GetFFTSp pfnGetFFTSp = LoadSpectrumModules(error);
+    bool bNoTransform = false;
+    const PFN_GetFFTSp pfnGetFFTSp = LoadSpectrumModules(error, bNoTransform);
     if (!pfnGetFFTSp) {
         Complain(console, error);
         return kHostFailure;
     }
+    if (bNoTransform)
+        Complain(console, "no Tonewerk.dll beside HostApp.exe: playing without the transform module");
 
-    FilePtr csvFile, pngFile;
-    if (!options.csvFile.empty() && !(csvFile = OpenFile(options.csvFile, L"wb"))) {
-        Complain(console, options.csvFile + ": cannot write: " + strerror(errno));
+    std::unique_ptr<OutputFile> csvFile, pngFile;
+    if (!OpenOutput(console, options.csvFile, csvFile) || !OpenOutput(console, options.pngFile, pngFile))
         return kHostFailure;
-    }
-    if (!options.pngFile.empty() && !(pngFile = OpenFile(options.pngFile, L"wb"))) {
-        Complain(console, options.pngFile + ": cannot write: " + strerror(errno));
-        return kHostFailure;
-    }
-    bool bCsvWritten = !csvFile || Write(csvFile.get(), CsvHeader(options.nBands));
+    if (csvFile)
+        csvFile->Write(CsvHeader(info.nSampleRate, options.nBlock, options.nBands));
 
-    const bool bLive = !options.bQuiet && console.OutputIsTerminal();
-    const bool bLines = !options.bQuiet && !bLive;
+    // Standard output is the CSV's when it is named "-".
+    const bool bQuiet = options.bQuiet || options.csvFile == "-";
+    const bool bLive = !bQuiet && console.OutputIsTerminal();
+    const bool bLines = !bQuiet && !bLive;
     std::unique_ptr<Progress> progress;
-    if (!bLive && info.dTotalSeconds > kProgressFromSeconds)
+    if (!bLive && !options.bQuiet && info.dTotalSeconds > kProgressFromSeconds)
         progress.reset(new Progress(console, info.dTotalSeconds));
     if (bLines)
         console.Out(RunSummary(info) + "\n");
@@ -171,13 +224,20 @@ int Run(const Options& options, const Console& console)
     const double dSecondsPerBlock = static_cast<double>(nFramesPerBlock) / info.nSampleRate;
     std::vector<int32_t> samples(options.nBlock);
     HostIntArray array(options.nBlock);
-    SpectrogramHistory history(options.nBands, static_cast<size_t>(kSpectrogramRect.nWidth));
+    SpectrogramHistory history(options.nBands, kSpectrogramRect.nHeight, static_cast<size_t>(kSpectrogramRect.nWidth));
     std::vector<int32_t> levels(options.nBands);
-    LiveBars liveBars(console);
+    LiveBars liveBars(console, info);
     WallSeconds();
 
+    CatchInterrupt();
     uint64_t nBlock = 0;
+    uint64_t nFramesPlayed = 0;
+    bool bInterrupted = false;
     for (;; ++nBlock) {
+        if (Interrupted()) {
+            bInterrupted = true;
+            break;
+        }
         const size_t nFrames = pSource->ReadFrames(samples.data(), nFramesPerBlock);
         if (nFrames == 0)
             break;
@@ -186,15 +246,16 @@ int Run(const Options& options, const Console& console)
         array.Values() = samples;
         pfnGetFFTSp(nullptr, &array, options.nBlock, options.nBands);
         levels.assign(array.Values().begin(), array.Values().begin() + options.nBands);
+        nFramesPlayed += nFrames;
 
         const double dSeconds = nBlock * dSecondsPerBlock;
         history.AddBlock(levels.data());
         if (csvFile)
-            bCsvWritten = bCsvWritten && Write(csvFile.get(), CsvRow(nBlock, dSeconds, levels.data(), options.nBands));
+            csvFile->Write(CsvRow(nBlock, dSeconds, levels.data(), options.nBands));
         if (bLive) {
             if (!options.bFast)
                 WaitUntil(dSeconds);
-            liveBars.Show(BarDisplay(levels.data(), dSeconds, info, kBarRows));
+            liveBars.Show(levels.data(), dSeconds, nBlock);
         }
         if (bLines)
             console.Out(BlockLine(nBlock, dSeconds, levels.data(), info) + "\n");
@@ -203,12 +264,15 @@ int Run(const Options& options, const Console& console)
         if (nFrames < nFramesPerBlock)
             break;
     }
-    const double dPlayedSeconds = reader ? reader->FramesRead() / static_cast<double>(info.nSampleRate)
-                                         : info.dTotalSeconds;
-    if (bLive && !options.bFast)
+    const double dPlayedSeconds = nFramesPlayed / static_cast<double>(info.nSampleRate);
+    if (bLive && !options.bFast && !bInterrupted)
         WaitUntil(dPlayedSeconds);
     if (progress)
         progress->Finish(dPlayedSeconds);
+    if (bInterrupted)
+        Complain(console, InterruptedText(dPlayedSeconds, info.dTotalSeconds, history.Blocks() > 0));
+    if (bInterrupted && history.Blocks() == 0)
+        return kInterrupted;
 
     if (history.Blocks() == 0) {
         Complain(console, options.soundFile + ": no samples: the file ends where its data chunk begins");
@@ -217,11 +281,10 @@ int Run(const Options& options, const Console& console)
 
     int nExit = kPlayed;
     if (csvFile) {
-        const bool bClosed = fclose(csvFile.release()) == 0;
-        if (!(bCsvWritten && bClosed)) {
-            Complain(console, options.csvFile + ": cannot write: " + strerror(errno));
+        if (!csvFile->Commit()) {
+            Complain(console, options.csvFile + ": " + csvFile->Error());
             nExit = kHostFailure;
-        } else if (!options.bQuiet) {
+        } else if (!bQuiet) {
             console.Out("levels: " + options.csvFile + "\n");
         }
     }
@@ -229,25 +292,36 @@ int Run(const Options& options, const Console& console)
         const PictureInfo pictureInfo = {"SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) +
                                              " HZ - " + std::to_string(options.nBands) + " BANDS - " +
                                              std::to_string(options.nBlock) + " SAMPLES PER CALL",
-                                         info.nSampleRate, options.range, dSecondsPerBlock};
+                                         info.nSampleRate, options.nBlock, options.range, dSecondsPerBlock,
+                                         dPlayedSeconds};
         std::vector<uint8_t> png;
         const bool bEncoded = EncodePng(RenderPicture(history, levels.data(), pictureInfo), png);
-        const bool bWritten = bEncoded && fwrite(png.data(), 1, png.size(), pngFile.get()) == png.size();
-        if (!(bWritten && fclose(pngFile.release()) == 0)) {
-            Complain(console, options.pngFile + ": cannot write the picture");
+        if (!bEncoded) {
+            Complain(console, options.pngFile + ": cannot encode the picture");
             nExit = kHostFailure;
-        } else if (!options.bQuiet) {
+        } else if (!pngFile->Write(std::string(png.begin(), png.end())) || !pngFile->Commit()) {
+            Complain(console, options.pngFile + ": " + pngFile->Error());
+            nExit = kHostFailure;
+        } else if (!bQuiet) {
             console.Out("picture: " + options.pngFile + "\n");
         }
     }
 
-    if (reader && reader->Truncated()) {
+    const bool bTruncated = reader && reader->Truncated();
+    if (bTruncated)
         Complain(console, options.soundFile + ": the data chunk claims " + std::to_string(reader->ClaimedFrames()) +
                               " frames but the file holds " + std::to_string(reader->FramesRead()) +
                               "; played those");
-        return kSoundEndedEarly;
-    }
-    return nExit;
+    // The most serious first: lost output, then levels that mean nothing
+    // (the library says on the debugger output when it cannot make a
+    // spectrum), then a run cut short by the user, then a short file.
+    if (nExit != kPlayed)
+        return nExit;
+    if (bNoTransform || DebugStringsShown() > 0)
+        return kNoSpectrum;
+    if (bInterrupted)
+        return kInterrupted;
+    return bTruncated ? kSoundEndedEarly : kPlayed;
 }
 
 }
@@ -255,6 +329,7 @@ int Run(const Options& options, const Console& console)
 int wmain(int argc, wchar_t** argv)
 {
     const Console console;
+    ShowDebugOutput(console);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(Utf8(argv[i]));
@@ -266,6 +341,10 @@ int wmain(int argc, wchar_t** argv)
     }
     if (options.bHelp) {
         console.Out(UsageText());
+        return kPlayed;
+    }
+    if (options.bVersion) {
+        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText() + "\n");
         return kPlayed;
     }
     return Run(options, console);

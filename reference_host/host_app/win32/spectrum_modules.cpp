@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace {
 
 HMODULE LoadFromDirectory(const std::wstring& directory, const wchar_t* pszName, std::string& error)
@@ -18,10 +20,11 @@ HMODULE LoadFromDirectory(const std::wstring& directory, const wchar_t* pszName,
 
 }
 
-PFN_GetFFTSp LoadSpectrumModules(std::string& error)
+PFN_GetFFTSp LoadSpectrumModules(std::string& error, bool& bNoTransform)
 {
     const std::wstring directory = ProgramDirectory();
-    if (!LoadFromDirectory(directory, L"Tonewerk.dll", error))
+    bNoTransform = GetFileAttributesW((directory + L"Tonewerk.dll").c_str()) == INVALID_FILE_ATTRIBUTES;
+    if (!bNoTransform && !LoadFromDirectory(directory, L"Tonewerk.dll", error))
         return nullptr;
     const HMODULE hSonabar = LoadFromDirectory(directory, L"Sonabar.dll", error);
     if (!hSonabar)
@@ -30,4 +33,24 @@ PFN_GetFFTSp LoadSpectrumModules(std::string& error)
     if (!pfnGetFFTSp)
         error = "Sonabar.dll exports no GetFFTSp";
     return pfnGetFFTSp;
+}
+
+std::string SonabarVersionText()
+{
+    const std::wstring path = ProgramDirectory() + L"Sonabar.dll";
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return "Sonabar.dll: not found beside HostApp.exe";
+    DWORD nHandle = 0;
+    std::vector<char> info(GetFileVersionInfoSizeW(path.c_str(), &nHandle));
+    VS_FIXEDFILEINFO* pFixed = nullptr;
+    UINT cbFixed = 0;
+    if (info.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()) ||
+        !VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&pFixed), &cbFixed) || cbFixed < sizeof *pFixed)
+        return "Sonabar.dll: no version information";
+    std::string version = std::to_string(HIWORD(pFixed->dwFileVersionMS)) + "." +
+                          std::to_string(LOWORD(pFixed->dwFileVersionMS)) + "." +
+                          std::to_string(HIWORD(pFixed->dwFileVersionLS));
+    if (LOWORD(pFixed->dwFileVersionLS) != 0)
+        version += "." + std::to_string(LOWORD(pFixed->dwFileVersionLS));
+    return "Sonabar.dll " + version;
 }

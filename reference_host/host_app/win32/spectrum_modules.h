@@ -8,7 +8,13 @@
 
 #include <string>
 
-// GetFFTSp, or null with error saying which module failed and why.
-PFN_GetFFTSp LoadSpectrumModules(std::string& error);
+// GetFFTSp, or null with error saying which module failed and why. With no
+// Tonewerk.dll beside the program, bNoTransform is set and the library is
+// loaded all the same, for it to say so itself.
+PFN_GetFFTSp LoadSpectrumModules(std::string& error, bool& bNoTransform);
+
+// "Sonabar.dll 1.2.3" from the file version of the Sonabar.dll beside the
+// program, or a line saying it has none or is not there.
+std::string SonabarVersionText();
 
 #endif

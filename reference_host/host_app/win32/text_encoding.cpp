@@ -12,10 +12,24 @@ std::string Utf8(const std::wstring& text)
     return result;
 }
 
+namespace {
+
+std::wstring Widen(const std::string& text, unsigned nCodePage)
+{
+    const int nLength = MultiByteToWideChar(nCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(nLength, L'\0');
+    MultiByteToWideChar(nCodePage, 0, text.data(), static_cast<int>(text.size()), &result[0], nLength);
+    return result;
+}
+
+}
+
 std::wstring Utf16(const std::string& text)
 {
-    const int nLength = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(nLength, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &result[0], nLength);
-    return result;
+    return Widen(text, CP_UTF8);
+}
+
+std::string Utf8FromCodePage(const std::string& text, unsigned nCodePage)
+{
+    return Utf8(Widen(text, nCodePage));
 }

@@ -6,5 +6,7 @@
 
 std::string Utf8(const std::wstring& text);
 std::wstring Utf16(const std::string& text);
+// Text in a Windows code page as UTF-8.
+std::string Utf8FromCodePage(const std::string& text, unsigned nCodePage);
 
 #endif

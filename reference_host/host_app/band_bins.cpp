@@ -1,0 +1,16 @@
+#include "band_bins.h"
+
+int32_t BandBin(int32_t nBand, int32_t nBlock, int32_t nBands)
+{
+    const int32_t nBins = nBlock / 4;
+    const double dStep = (nBlock * 0.25) / nBands;
+    const int32_t nBin = static_cast<int32_t>(nBand * dStep);
+    if (nBin == 0)
+        return 1;
+    return nBin < nBins ? nBin : nBins - 1;
+}
+
+double BandHz(int32_t nBand, uint32_t nSampleRate, int32_t nBlock, int32_t nBands)
+{
+    return BandBin(nBand, nBlock, nBands) * static_cast<double>(nSampleRate) / (nBlock / 2);
+}

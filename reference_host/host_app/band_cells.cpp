@@ -1,0 +1,43 @@
+#include "band_cells.h"
+
+#include <algorithm>
+
+namespace {
+
+// n * nNumerator / nDenominator rounded up, without overflow.
+int32_t ScaledUp(int32_t n, int32_t nNumerator, int32_t nDenominator)
+{
+    return static_cast<int32_t>((static_cast<int64_t>(n) * nNumerator + nDenominator - 1) / nDenominator);
+}
+
+int32_t ScaledDown(int32_t n, int32_t nNumerator, int32_t nDenominator)
+{
+    return static_cast<int32_t>(static_cast<int64_t>(n) * nNumerator / nDenominator);
+}
+
+}
+
+int32_t CellCount(int32_t nBands, int32_t nMost)
+{
+    return std::min(nBands, nMost);
+}
+
+Span BandsOfCell(int32_t nCell, int32_t nCells, int32_t nBands)
+{
+    return {ScaledUp(nCell, nBands, nCells), ScaledUp(nCell + 1, nBands, nCells)};
+}
+
+int32_t CellOfBand(int32_t nBand, int32_t nCells, int32_t nBands)
+{
+    return ScaledDown(nBand, nCells, nBands);
+}
+
+Span PixelsOfCell(int32_t nCell, int32_t nCells, int32_t nPixels)
+{
+    return {ScaledDown(nCell, nPixels, nCells), ScaledDown(nCell + 1, nPixels, nCells)};
+}
+
+int32_t LoudestOf(const int32_t* pLevels, Span bands)
+{
+    return *std::max_element(pLevels + bands.nFirst, pLevels + bands.nEnd);
+}

@@ -1,0 +1,51 @@
+#include "output_check.h"
+
+#include "csv_format.h"
+
+namespace {
+
+const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
+bool IsOfItsKind(const OutputTarget& output)
+{
+    // An empty file holds nothing to lose.
+    if (output.facts.cbSize == 0)
+        return true;
+    return output.kind == OutputKind::kPicture ? LooksLikePng(output.facts.head)
+                                               : LooksLikeHostCsv(output.facts.head);
+}
+
+}
+
+bool LooksLikePng(const std::string& head)
+{
+    return head.compare(0, sizeof kPngSignature - 1, kPngSignature) == 0;
+}
+
+bool LooksLikeHostCsv(const std::string& head)
+{
+    // Files of earlier versions began with the column names.
+    return head.rfind(kCsvFirstLineStart, 0) == 0 || head.rfind("block,time_s,band0", 0) == 0;
+}
+
+std::string CheckOutputs(const std::vector<OutputTarget>& outputs, const FileFacts* pSound, bool bForce)
+{
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const OutputTarget& output = outputs[i];
+        const std::string named = output.option + " " + output.path + ": ";
+        if (pSound && output.facts.identity == pSound->identity)
+            return named + "that is the sound file being played; " +
+                   (output.kind == OutputKind::kPicture ? "the picture needs a file of its own"
+                                                        : "the levels need a file of their own");
+        if (output.facts.bIsDirectory)
+            return named + "is a directory";
+        for (size_t j = 0; j < i; ++j)
+            if (outputs[j].facts.identity == output.facts.identity)
+                return named + "the same file as " + outputs[j].option + " " + outputs[j].path;
+        if (output.facts.bExists && !bForce && !IsOfItsKind(output))
+            return named + "exists and is not " +
+                   (output.kind == OutputKind::kPicture ? "a PNG picture" : "a CSV file of HostApp's") +
+                   "; --force writes over it";
+    }
+    return "";
+}

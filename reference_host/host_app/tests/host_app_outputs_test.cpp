@@ -1,0 +1,183 @@
+// The host's outputs never cost a user a file: not the sound file it plays,
+// however its path is spelled, not a file of another kind unless forced,
+// and not the previous output when a run fails.
+#include "host_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kPngSignature = "\x89PNG\r\n\x1a\n";
+
+std::string OutputsPath(const std::string& name)
+{
+    CreateDirectoryA(WorkPath("outputs").c_str(), nullptr);
+    return WorkPath("outputs\\" + name);
+}
+
+// The paths of the outputs' directory that are left-over temporary files.
+std::vector<std::string> TemporaryFiles()
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    const HANDLE hFind = FindFirstFileA(OutputsPath("*.tmp").c_str(), &found);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.push_back(found.cFileName);
+    while (FindNextFileA(hFind, &found));
+    FindClose(hFind);
+    return names;
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string ForwardSlashes(std::string text)
+{
+    for (char& c : text)
+        if (c == '\\')
+            c = '/';
+    return text;
+}
+
+using Names = std::vector<std::pair<std::string, std::string>>;
+
+std::string Substitute(std::string text, const Names& names)
+{
+    for (const auto& name : names)
+        for (size_t nAt; (nAt = text.find(name.first)) != std::string::npos;)
+            text.replace(nAt, name.first.size(), name.second);
+    return text;
+}
+
+enum class Left { kAsItWas, kPng, kCsv };
+
+struct OutputCase {
+    const char* pszName;
+    // Before the run, the file at "out" holds this; null for none.
+    const char* pszExisting;
+    // {song} is the sound file, {out} the output's path, {dir} a directory;
+    // {SONG}, {UP} and {SLASHED} spell the sound file's path other ways.
+    std::vector<std::string> args;
+    DWORD nExit;
+    const char* pszError; // the start of the line after "HostApp: "; "" for none
+    Left out;
+};
+
+const char kText[] = "notes that matter\n";
+const char kOtherCsv[] = "name,score\nada,3\n";
+
+const OutputCase kCases[] = {
+    {"--png naming the sound file", nullptr, {"--png", "{song}", "{song}"}, 2,
+     "--png {song}: that is the sound file being played; the picture needs a file of its own", Left::kAsItWas},
+    {"--csv naming the sound file", nullptr, {"--quiet", "{song}", "--csv", "{song}"}, 2,
+     "--csv {song}: that is the sound file being played", Left::kAsItWas},
+    {"--png naming it in capitals", nullptr, {"--png", "{SONG}", "{song}"}, 2, "--png {SONG}: that is the sound file",
+     Left::kAsItWas},
+    {"--png naming it through ..", nullptr, {"{song}", "--png", "{UP}"}, 2, "--png {UP}: that is the sound file",
+     Left::kAsItWas},
+    {"--png naming it with forward slashes", nullptr, {"{song}", "--png", "{SLASHED}"}, 2,
+     "--png {SLASHED}: that is the sound file", Left::kAsItWas},
+    {"--force does not let it go over the sound file", nullptr, {"--force", "--csv", "{song}", "{song}"}, 2,
+     "--csv {song}: that is the sound file", Left::kAsItWas},
+    {"--png over the sound file, the name forgotten", nullptr, {"--png", "{song}"}, 2,
+     "--png {song}: exists and is not a PNG picture; --force writes over it", Left::kAsItWas},
+    {"--csv over the sound file, the name forgotten", nullptr, {"--csv", "{song}", "--quiet"}, 2,
+     "--csv {song}: exists and is not a CSV file of HostApp's; --force writes over it", Left::kAsItWas},
+    {"--png over a text file", kText, {"--png", "{out}"}, 2,
+     "--png {out}: exists and is not a PNG picture; --force writes over it", Left::kAsItWas},
+    {"--png over a text file, forced", kText, {"--force", "--png", "{out}"}, 0, "", Left::kPng},
+    {"--png over an earlier picture", "\x89PNG\r\n\x1a\nold", {"--png", "{out}"}, 0, "", Left::kPng},
+    {"--png over an empty file", "", {"--png", "{out}"}, 0, "", Left::kPng},
+    {"--csv over another program's CSV", kOtherCsv, {"--csv", "{out}"}, 2,
+     "--csv {out}: exists and is not a CSV file of HostApp's; --force writes over it", Left::kAsItWas},
+    {"--csv over another program's CSV, forced", kOtherCsv, {"--csv", "{out}", "--force"}, 0, "", Left::kCsv},
+    {"--csv over an earlier one", "# HostApp levels: sample rate 1 Hz\nblock,time_s\n", {"--csv", "{out}"}, 0, "",
+     Left::kCsv},
+    {"--csv over one of an earlier version", "block,time_s,band0,band1\n0,0.000000,1,2\n", {"--csv", "{out}"}, 0, "",
+     Left::kCsv},
+    {"--png and --csv naming one file", nullptr, {"--png", "{out}", "--csv", "{out}"}, 2,
+     "--csv {out}: the same file as --png {out}", Left::kAsItWas},
+    {"--png naming a directory", nullptr, {"--png", "{dir}"}, 2, "--png {dir}: is a directory", Left::kAsItWas},
+};
+
+TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
+{
+    const std::string song = OutputsPath("song.wav");
+    const std::string out = OutputsPath("out");
+    const FmtFields fields{1, 2, 8000, 16, false};
+    const Bytes wav = WavFile(fields, SineSamples(fields, 1000.0, 0.5, 3000));
+    CreateDirectoryA(OutputsPath("sub").c_str(), nullptr);
+    CreateDirectoryA(OutputsPath("dir").c_str(), nullptr);
+    const Names kNames = {
+        {"{song}", song},
+        {"{SONG}", Upper(song)},
+        {"{UP}", OutputsPath("sub\\..\\song.wav")},
+        {"{SLASHED}", ForwardSlashes(song)},
+        {"{out}", out},
+        {"{dir}", OutputsPath("dir")},
+    };
+    for (const OutputCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        WriteFileBytes(song, wav);
+        DeleteFileA(out.c_str());
+        if (c.pszExisting)
+            WriteFileText(out, c.pszExisting);
+        std::vector<std::string> args;
+        for (const std::string& arg : c.args)
+            args.push_back(Substitute(arg, kNames));
+        const std::string error = Substitute(c.pszError, kNames);
+        const HostRun run = RunHost(args);
+        EXPECT_EQ(run.nExit, c.nExit) << run.err;
+        if (error.empty())
+            EXPECT_EQ(run.err, "");
+        else
+            EXPECT_EQ(run.err.rfind("HostApp: " + error, 0), 0u) << run.err << "expected: " << error;
+        EXPECT_EQ(Lines(run.err).size(), error.empty() ? 0u : 1u) << run.err;
+
+        EXPECT_TRUE(ReadFileText(song) == std::string(wav.begin(), wav.end())) << "the sound file changed";
+        const std::string left = ReadFileText(out);
+        switch (c.out) {
+        case Left::kAsItWas:
+            EXPECT_EQ(FileExists(out), c.pszExisting != nullptr);
+            EXPECT_EQ(left, c.pszExisting ? c.pszExisting : "");
+            break;
+        case Left::kPng:
+            EXPECT_EQ(left.rfind(kPngSignature, 0), 0u);
+            EXPECT_GT(DecodePng(out).nWidth, 0);
+            break;
+        case Left::kCsv:
+            EXPECT_EQ(left.rfind("# HostApp levels: sample rate ", 0), 0u) << left.substr(0, 80);
+            break;
+        }
+        EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+    }
+}
+
+// The outputs are complete or not there: a run that fails once they are
+// open leaves the previous ones as they were and no temporary file.
+TEST(HostAppOutputsTest, AFailedRunKeepsThePreviousOutputs)
+{
+    const std::string png = OutputsPath("kept.png");
+    const std::string csv = OutputsPath("kept.csv");
+    const std::string oldPng = kPngSignature + "the previous picture";
+    const std::string oldCsv = "# HostApp levels: the previous levels\nblock,time_s\n";
+    WriteFileText(png, oldPng);
+    WriteFileText(csv, oldCsv);
+    const std::string wav = OutputsPath("empty.wav");
+    const FmtFields fields{1, 2, 8000, 16, false};
+    WriteFileBytes(wav, RiffWave({Chunk("fmt ", FmtBody(fields)), Chunk("data", {}, 4000)}));
+    const HostRun run = RunHost({wav, "--png", png, "--csv", csv});
+    EXPECT_EQ(run.nExit, 1u);
+    EXPECT_EQ(run.err, "HostApp: " + wav + ": no samples: the file ends where its data chunk begins\n");
+    EXPECT_EQ(ReadFileText(png), oldPng);
+    EXPECT_EQ(ReadFileText(csv), oldCsv);
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+}
+
+}

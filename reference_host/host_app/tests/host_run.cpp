@@ -1,0 +1,185 @@
+#include "host_run.h"
+
+#include "module_loading.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const DWORD kHangMilliseconds = 30000;
+
+// UTF-8 to Windows' UTF-16.
+std::wstring Widen(const std::string& text)
+{
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                                    static_cast<int>(wide.size())));
+    return wide;
+}
+
+// A directory of this test program's own for the files it writes.
+std::string WorkDirectory()
+{
+    static std::string directory;
+    if (directory.empty()) {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        directory = std::string(temp) + "host_app_e2e\\";
+        CreateDirectoryA(directory.c_str(), nullptr);
+    }
+    return directory;
+}
+
+}
+
+std::string WorkPath(const std::string& name)
+{
+    return WorkDirectory() + name;
+}
+
+void WriteFileBytes(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::string ReadFileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteFileText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool FileExists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+HostRun RunHost(const std::vector<std::string>& args, Output output)
+{
+    return RunHostIn(ProgramDirectory(), args, output);
+}
+
+HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>& args, Output output)
+{
+    std::wstring commandLine = L"\"" + directory + L"HostApp.exe\"";
+    for (const std::string& arg : args)
+        commandLine += L" \"" + Widen(arg) + L"\"";
+
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    const std::string outPath = WorkPath("stdout.txt");
+    const std::string errPath = WorkPath("stderr.txt");
+    HANDLE hOut, hOutRead = nullptr;
+    if (output == Output::kPipe) {
+        CreatePipe(&hOutRead, &hOut, &inherit, 0);
+        SetHandleInformation(hOutRead, HANDLE_FLAG_INHERIT, 0);
+    } else {
+        hOut = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+    }
+    HANDLE hErr = CreateFileA(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+    HANDLE hIn = CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr);
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = hIn;
+    startup.hStdOutput = hOut;
+    startup.hStdError = hErr;
+    PROCESS_INFORMATION process = {};
+    HostRun run;
+    const BOOL bStarted = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                         &startup, &process);
+    CloseHandle(hOut);
+    CloseHandle(hErr);
+    CloseHandle(hIn);
+    if (!bStarted) {
+        ADD_FAILURE() << "cannot start " << commandLine << ": error " << GetLastError();
+        return run;
+    }
+    if (output == Output::kPipe) {
+        char buffer[4096];
+        DWORD cbRead;
+        while (ReadFile(hOutRead, buffer, sizeof buffer, &cbRead, nullptr) && cbRead > 0)
+            run.out.append(buffer, cbRead);
+        CloseHandle(hOutRead);
+    }
+    if (WaitForSingleObject(process.hProcess, kHangMilliseconds) == WAIT_TIMEOUT) {
+        TerminateProcess(process.hProcess, 99);
+        ADD_FAILURE() << commandLine << " hung";
+    }
+    GetExitCodeProcess(process.hProcess, &run.nExit);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    if (output == Output::kFile)
+        run.out = ReadFileText(outPath);
+    run.err = ReadFileText(errPath);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::vector<double>> CsvRows(const std::string& path)
+{
+    std::vector<std::vector<double>> rows;
+    const std::vector<std::string> lines = Lines(ReadFileText(path));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("#", 0) == 0 || lines[i].rfind("block,", 0) == 0)
+            continue;
+        std::vector<double> row;
+        std::istringstream fields(lines[i]);
+        for (std::string field; std::getline(fields, field, ',');)
+            row.push_back(atof(field.c_str()));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+Rgb Png::At(int x, int y) const
+{
+    const uint8_t* p = &rgb[(static_cast<size_t>(y) * nWidth + x) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+int Png::Luma(int x, int y) const
+{
+    const Rgb c = At(x, y);
+    return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+}
+
+Png DecodePng(const std::string& path)
+{
+    const std::string bytes = ReadFileText(path);
+    Png png;
+    int nChannels = 0;
+    uint8_t* pPixels = stbi_load_from_memory(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                             static_cast<int>(bytes.size()), &png.nWidth, &png.nHeight, &nChannels, 3);
+    if (pPixels) {
+        png.rgb.assign(pPixels, pPixels + static_cast<size_t>(png.nWidth) * png.nHeight * 3);
+        stbi_image_free(pPixels);
+    }
+    return png;
+}
+
+bool operator==(Rgb a, Rgb b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}

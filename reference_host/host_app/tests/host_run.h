@@ -1,0 +1,54 @@
+// Running HostApp.exe under Wine as a user runs it, for the end-to-end
+// tests: its files, what it prints and its exit status.
+#ifndef HOST_APP_TESTS_HOST_RUN_H
+#define HOST_APP_TESTS_HOST_RUN_H
+
+#include "image.h"
+#include "wav_bytes.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// A path in a directory of the test program's own, reused by the next run.
+std::string WorkPath(const std::string& name);
+
+void WriteFileBytes(const std::string& path, const Bytes& bytes);
+void WriteFileText(const std::string& path, const std::string& text);
+std::string ReadFileText(const std::string& path);
+bool FileExists(const std::string& path);
+
+struct HostRun {
+    DWORD nExit = 0xFFFFFFFF;
+    std::string out;
+    std::string err;
+};
+
+enum class Output { kFile, kPipe };
+
+// Runs HostApp.exe from the test program's directory, or from directory,
+// with args, its standard output to a file or a pipe.
+HostRun RunHost(const std::vector<std::string>& args, Output output = Output::kFile);
+HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>& args,
+                  Output output = Output::kFile);
+
+std::vector<std::string> Lines(const std::string& text);
+
+// The numbers of a CSV file's rows, without its header lines.
+std::vector<std::vector<double>> CsvRows(const std::string& path);
+
+struct Png {
+    int nWidth = 0, nHeight = 0;
+    std::vector<uint8_t> rgb;
+
+    Rgb At(int x, int y) const;
+    int Luma(int x, int y) const;
+};
+
+// An empty picture when the file is no PNG.
+Png DecodePng(const std::string& path);
+
+bool operator==(Rgb a, Rgb b);
+
+#endif

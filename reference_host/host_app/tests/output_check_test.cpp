@@ -1,0 +1,93 @@
+#include "output_check.h"
+
+#include "csv_format.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FileFacts Existing(const std::string& identity, const std::string& head)
+{
+    FileFacts facts;
+    facts.bExists = true;
+    facts.identity = identity;
+    facts.head = head;
+    facts.cbSize = head.size();
+    return facts;
+}
+
+FileFacts Missing(const std::string& identity)
+{
+    FileFacts facts;
+    facts.identity = identity;
+    return facts;
+}
+
+FileFacts Directory(const std::string& identity)
+{
+    FileFacts facts = Existing(identity, "");
+    facts.bIsDirectory = true;
+    return facts;
+}
+
+const FileFacts kSound = Existing("file 1 7", "RIFF....WAVEfmt ");
+
+struct CheckCase {
+    const char* pszName;
+    std::vector<OutputTarget> outputs;
+    bool bForce;
+    const char* pszRefusal;
+};
+
+OutputTarget Png(const FileFacts& facts)
+{
+    return {"--png", OutputKind::kPicture, "p", facts};
+}
+
+OutputTarget Csv(const FileFacts& facts)
+{
+    return {"--csv", OutputKind::kLevels, "c", facts};
+}
+
+TEST(OutputCheckTest, RefusesTheSoundFileDirectoriesAFileTwiceAndOtherKindsUnlessForced)
+{
+    const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
+    const std::string csv = CsvHeader(8000, 64, 2);
+    const CheckCase kCases[] = {
+        {"new files", {Png(Missing("path A")), Csv(Missing("path B"))}, false, ""},
+        {"earlier outputs", {Png(Existing("file 1 8", png)), Csv(Existing("file 1 9", csv))}, false, ""},
+        {"empty files", {Png(Existing("file 1 8", "")), Csv(Existing("file 1 9", ""))}, false, ""},
+        {"the sound file", {Png(kSound)}, false, "--png p: that is the sound file being played; the picture needs"},
+        {"the sound file, forced", {Csv(kSound)}, true, "--csv c: that is the sound file being played; the levels"},
+        {"a directory", {Csv(Directory("file 1 3"))}, true, "--csv c: is a directory"},
+        {"one file twice", {Png(Missing("path A")), Csv(Missing("path A"))}, true, "--csv c: the same file as --png p"},
+        {"a CSV as the picture", {Png(Existing("file 1 8", csv))}, false, "--png p: exists and is not a PNG picture"},
+        {"a PNG as the levels", {Csv(Existing("file 1 8", png))}, false, "--csv c: exists and is not a CSV file"},
+        {"another CSV as the levels", {Csv(Existing("file 1 8", "a,b\n1,2\n"))}, false,
+         "--csv c: exists and is not a CSV file of HostApp's; --force writes over it"},
+        {"another kind, forced", {Png(Existing("file 1 8", csv)), Csv(Existing("file 1 9", png))}, true, ""},
+    };
+    for (const CheckCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string refusal = CheckOutputs(c.outputs, &kSound, c.bForce);
+        if (*c.pszRefusal == '\0')
+            EXPECT_EQ(refusal, "");
+        else
+            EXPECT_EQ(refusal.rfind(c.pszRefusal, 0), 0u) << refusal;
+    }
+    // With the built-in signal there is no sound file to protect.
+    EXPECT_EQ(CheckOutputs({Png(Missing("file 1 7"))}, nullptr, false), "");
+}
+
+TEST(OutputCheckTest, KnowsAPngAndTheCsvFilesOfThisHostAndOfEarlierVersions)
+{
+    EXPECT_TRUE(LooksLikePng("\x89PNG\r\n\x1a\n"));
+    EXPECT_FALSE(LooksLikePng("\x89PNG\r\n"));
+    EXPECT_FALSE(LooksLikePng("GIF89a"));
+    EXPECT_TRUE(LooksLikeHostCsv(CsvHeader(44100, 4096, 32)));
+    EXPECT_TRUE(LooksLikeHostCsv("block,time_s,band0,band1\n"));
+    EXPECT_FALSE(LooksLikeHostCsv("block,time,band0\n"));
+    EXPECT_FALSE(LooksLikeHostCsv("# HostApp\n"));
+}
+
+}

@@ -1,0 +1,48 @@
+// The host's files on disk: what a path names, and outputs that appear
+// only when complete.
+#ifndef HOST_APP_OUTPUT_FILE_H
+#define HOST_APP_OUTPUT_FILE_H
+
+#include "output_check.h"
+
+#include <windows.h>
+
+#include <string>
+
+// Whether path exists, is a directory, which file it is and how it begins.
+FileFacts ExamineFile(const std::string& path);
+
+// An output written to a new temporary file beside its target and renamed
+// over the target once complete, so that a failed or interrupted run leaves
+// the previous file as it was; or standard output, written as it comes.
+class OutputFile {
+public:
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    // An uncommitted temporary file is removed.
+    ~OutputFile();
+
+    // "-" is standard output.
+    bool Open(const std::string& target);
+    // False once a write has failed.
+    bool Write(const std::string& bytes);
+    // Puts the complete file in place of the target.
+    bool Commit();
+    // Why the last call failed.
+    const std::string& Error() const { return m_error; }
+
+private:
+    bool Flush();
+    bool Fail(const std::string& what);
+
+    HANDLE m_hFile = INVALID_HANDLE_VALUE;
+    bool m_bStandardOutput = false;
+    bool m_bFailed = false;
+    std::wstring m_target;
+    std::wstring m_temporary;
+    std::string m_pending;
+    std::string m_error;
+};
+
+#endif

@@ -1,0 +1,52 @@
+#!/bin/sh
+# Packs a release into DIST_DIR:
+#   Sonabar-VERSION-win32.zip        Sonabar.dll, README.txt, and check\ with
+#                                    the reference host, its Tonewerk.dll
+#                                    and a copy of Sonabar.dll
+#   Sonabar-VERSION-win32-debug.zip  Sonabar.dll.debug
+#   SHA256SUMS                       the checksums of both
+# The same inputs give the same bytes: the entries come in a fixed order,
+# with a fixed mode and the time of the sources (source_time.sh), and no
+# other attributes. Only these three files of DIST_DIR are replaced, each
+# at once when all is packed.
+#
+#   pack.sh VERSION SOURCE_DIR DIST_DIR WORK_DIR SONABAR_DLL HOSTAPP_EXE TONEWERK_DLL
+# with OBJCOPY set to the Windows toolchain's objcopy. SONABAR_DLL.debug is
+# the DLL's debug file.
+set -eu
+version=$1 source=$2 dist=$3 work=$4 sonabar=$5 hostapp=$6 tonewerk=$7
+here=$(cd "$(dirname "$0")" && pwd)
+name=Sonabar-$version-win32
+
+time=$(sh "$here/source_time.sh" "$source")
+rm -rf "$work"
+mkdir -p "$work/files/check" "$work/debug" "$dist"
+work=$(cd "$work" && pwd)
+
+# zip_files ARCHIVE DIR FILE...: ARCHIVE of DIR's FILEs, in that order.
+zip_files() {
+    archive=$1 dir=$2
+    shift 2
+    (cd "$dir" && chmod 644 "$@" && touch -d "@$time" "$@" && TZ=UTC0 zip -q -X -D "$archive" "$@")
+}
+
+cp "$sonabar" "$work/files/Sonabar.dll"
+cp "$sonabar" "$work/files/check/Sonabar.dll"
+cp "$sonabar.debug" "$work/debug/Sonabar.dll.debug"
+# Without the debug information of their runtime; objcopy writes no time
+# into the header with SOURCE_DATE_EPOCH 0, as the linker wrote none.
+SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-debug "$hostapp" "$work/files/check/HostApp.exe"
+SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-debug "$tonewerk" "$work/files/check/Tonewerk.dll"
+checksum=$(sha256sum "$sonabar" | cut -d ' ' -f 1)
+sed -e "s/@VERSION@/$version/g" -e "s/@SONABAR_SHA256@/$checksum/" -e 's/$/\r/' \
+    "$here/README.txt.in" > "$work/files/README.txt"
+
+zip_files "$work/$name.zip" "$work/files" \
+    README.txt Sonabar.dll check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll
+zip_files "$work/$name-debug.zip" "$work/debug" Sonabar.dll.debug
+(cd "$work" && sha256sum "$name.zip" "$name-debug.zip" > SHA256SUMS)
+
+mv "$work/$name.zip" "$work/$name-debug.zip" "$work/SHA256SUMS" "$dist/"
+echo "$dist/$name.zip"
+echo "$dist/$name-debug.zip"
+echo "$dist/SHA256SUMS"

@@ -1,0 +1,69 @@
+#!/bin/sh
+# The release a build packed, taken as its user takes it: the checksums in
+# SHA256SUMS, what the archives hold, in which order and with which times,
+# the README's version and checksum, and check\HostApp.exe playing the
+# built-in signal from the unpacked folder against the archive's own
+# Sonabar.dll, with the levels this build's HostApp.exe reports.
+#
+#   check_host_test.sh COPY_DIR VERSION SCRATCH_DIR RUN_WIN32 HOSTAPP_EXE
+# COPY_DIR is the root of the sources the release was built from, with its
+# win32 build and dist folder.
+set -eu
+copy=$1 version=$2 scratch=$3 run_win32=$4 hostapp=$5
+dist=$copy/build/dist
+name=Sonabar-$version-win32
+status=0
+
+fail() {
+    echo "FAIL: $*"
+    status=1
+}
+
+# same WHAT GOT EXPECTED
+same() {
+    if [ "$2" = "$3" ]; then
+        echo "ok: $1"
+    else
+        fail "$1: \"$2\", expected \"$3\""
+    fi
+}
+
+(cd "$dist" && sha256sum --check --strict SHA256SUMS) || fail "SHA256SUMS does not check"
+
+same "the archive's entries" "$(unzip -Z1 "$dist/$name.zip" | tr '\n' ' ')" \
+    "README.txt Sonabar.dll check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll "
+same "the debug archive's entries" "$(unzip -Z1 "$dist/$name-debug.zip" | tr '\n' ' ')" "Sonabar.dll.debug "
+time=$(sh "$copy/release/source_time.sh" "$copy" 2>/dev/null)
+stamp=$(TZ=UTC0 date -d "@$time" +%Y%m%d.%H%M%S)
+for archive in "$name.zip" "$name-debug.zip"; do
+    same "modes and times in $archive" \
+        "$(TZ=UTC0 unzip -Z -T "$dist/$archive" | awk '$1 ~ /^-/ { print $1, $7 }' | sort -u)" "-rw-r--r-- $stamp"
+    # Such as the owner's user and group, or the time of the last reading.
+    same "entries with attributes of their own in $archive" \
+        "$(unzip -Zv "$dist/$archive" | grep -c 'length of extra field: *[1-9]')" 0
+done
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+unzip -q "$dist/$name.zip" -d "$scratch"
+unzip -q "$dist/$name-debug.zip" -d "$scratch"
+if grep -rlF "$copy" "$scratch"; then
+    fail "these files name the path of their build"
+fi
+cmp "$scratch/Sonabar.dll" "$copy/build/win32/bin/Sonabar.dll" || fail "the archive's Sonabar.dll is not the built one"
+cmp "$scratch/check/Sonabar.dll" "$scratch/Sonabar.dll" || fail "check\\Sonabar.dll is not the archive's Sonabar.dll"
+cmp "$scratch/Sonabar.dll.debug" "$copy/build/win32/bin/Sonabar.dll.debug" || fail "the debug file is not the built one"
+
+readme=$scratch/README.txt
+same "README.txt's first line" "$(head -n 1 "$readme")" "$(printf 'Sonabar %s for 32-bit Windows\r' "$version")"
+grep -qF "$(sha256sum "$scratch/Sonabar.dll" | cut -d ' ' -f 1)" "$readme" || fail "README.txt holds not the DLL's checksum"
+same "README.txt's lines without CRLF" "$(grep -cv "$(printf '\r')\$" "$readme")" 0
+same "README.txt's placeholders left" "$(grep -c @ "$readme")" 0
+
+# As README.txt says, from the unpacked folder.
+(cd "$scratch" && "$run_win32" 'check\HostApp.exe' --png check.png --csv check.csv >check.log 2>&1) ||
+    fail "check\\HostApp.exe --png check.png failed: $(cat "$scratch/check.log")"
+same "check.png's signature" "$(head -c 8 "$scratch/check.png" | od -An -tx1 | tr -d ' ')" 89504e470d0a1a0a
+"$run_win32" "$hostapp" --quiet --csv "$scratch/expected.csv" >/dev/null 2>&1 || fail "$hostapp failed"
+cmp "$scratch/check.csv" "$scratch/expected.csv" || fail "the check's levels are not those of $hostapp"
+exit $status
