@@ -29,13 +29,16 @@ elif [ "$mode" = window ]; then
     command -v tmux >/dev/null || fail "tmux is not on PATH; tools/setup installs it"
     command -v sox >/dev/null || fail "sox is not on PATH; tools/setup installs it"
     work=$(mktemp -d)
-    socket="sonabar-terminal-test-$$"
-    trap 'rm -f "$out"; rm -rf "$work"; tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
+    # A server of its own for each window: kill-server returns before the
+    # server is gone, and a new session on the same socket can meet it dying.
+    socket=
+    trap 'rm -f "$out"; rm -rf "$work"; [ -z "$socket" ] || tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
     song="$work/a song with a long name that fills most of an ordinary window.wav"
     sox -q -n -r 44100 -c 2 -b 16 "$song" synth 5 sine 1000 vol 0.5
     # columns rows bands, and what the window shows
     while read -r columns rows bands shows; do
         rm -f "$work/done"
+        socket="sonabar-terminal-test-$$-${columns}x$rows-$bands"
         tmux -L "$socket" new-session -d -x "$columns" -y "$rows" \
             "'$run_win32' '$host' --fast --bands $bands '$song'; touch '$work/done'; sleep 60"
         n=0
