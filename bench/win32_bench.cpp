@@ -8,7 +8,7 @@
 #include "level_sweep.h"
 #include "straightforward.h"
 
-#include "get_fft_sp.h"
+#include "module_loading.h"
 
 #include <windows.h>
 
@@ -66,35 +66,26 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The directory this program is in, with its separator.
-std::string ProgramDirectory()
-{
-    char szPath[MAX_PATH];
-    const DWORD cchPath = GetModuleFileNameA(nullptr, szPath, MAX_PATH);
-    std::string path(szPath, cchPath);
-    return path.substr(0, path.find_last_of("\\/") + 1);
-}
-
 // Loads the no-op Tonewerk.dll, then Sonabar.dll, which will find it by
 // name on its first call; false with a message when either is missing.
 bool LoadModules()
 {
-    const std::string directory = ProgramDirectory();
-    const std::string tonewerk = directory + "bench_tonewerk\\Tonewerk.dll";
-    HMODULE hTonewerk = LoadLibraryA(tonewerk.c_str());
+    const std::wstring directory = ProgramDirectory();
+    const std::wstring tonewerk = directory + L"bench_tonewerk\\Tonewerk.dll";
+    HMODULE hTonewerk = LoadLibraryW(tonewerk.c_str());
     typedef void*(__cdecl * PFN_CreateInterface)(const void*);
     PFN_CreateInterface pfnCreate =
         hTonewerk ? reinterpret_cast<PFN_CreateInterface>(reinterpret_cast<void*>(GetProcAddress(hTonewerk, "CreateInterface"))) : nullptr;
     g_pTransform = pfnCreate ? static_cast<IHostFFT*>(pfnCreate(&IID_IHostFFT)) : nullptr;
     if (!g_pTransform) {
-        fprintf(stderr, "no no-op transform from %s\n", tonewerk.c_str());
+        fprintf(stderr, "no no-op transform from %ls\n", tonewerk.c_str());
         return false;
     }
-    const std::string sonabar = directory + "Sonabar.dll";
-    HMODULE hSonabar = LoadLibraryA(sonabar.c_str());
-    g_pfnGetFFTSp = hSonabar ? reinterpret_cast<PFN_GetFFTSp>(reinterpret_cast<void*>(GetProcAddress(hSonabar, "GetFFTSp"))) : nullptr;
+    const std::wstring sonabar = directory + L"Sonabar.dll";
+    HMODULE hSonabar = LoadLibraryW(sonabar.c_str());
+    g_pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
     if (!g_pfnGetFFTSp) {
-        fprintf(stderr, "no GetFFTSp in %s\n", sonabar.c_str());
+        fprintf(stderr, "no GetFFTSp in %ls\n", sonabar.c_str());
         return false;
     }
     return true;

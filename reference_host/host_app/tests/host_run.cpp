@@ -1,6 +1,7 @@
 #include "host_run.h"
 
 #include "module_loading.h"
+#include "text_encoding.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -14,15 +15,6 @@
 namespace {
 
 const DWORD kHangMilliseconds = 30000;
-
-// UTF-8 to Windows' UTF-16.
-std::wstring Widen(const std::string& text)
-{
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0],
-                                    static_cast<int>(wide.size())));
-    return wide;
-}
 
 // A directory of this test program's own for the files it writes.
 std::string WorkDirectory()
@@ -76,7 +68,7 @@ HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>&
 {
     std::wstring commandLine = L"\"" + directory + L"HostApp.exe\"";
     for (const std::string& arg : args)
-        commandLine += L" \"" + Widen(arg) + L"\"";
+        commandLine += L" \"" + Utf16(arg) + L"\"";
 
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     const std::string outPath = WorkPath("stdout.txt");
