@@ -1,9 +1,12 @@
 #!/bin/sh
 # Packs a release into DIST_DIR:
-#   Sonabar-VERSION-win32.zip        Sonabar.dll, README.txt, and check\ with
-#                                    the reference host, its Tonewerk.dll
-#                                    and a copy of Sonabar.dll
-#   Sonabar-VERSION-win32-debug.zip  Sonabar.dll.debug
+#   Sonabar-VERSION-win32.zip        Sonabar.dll; README.txt, LICENSE.txt,
+#                                    THIRD-PARTY-NOTICES.txt, CHANGELOG.md
+#                                    and BUILDINFO.txt, with Windows line
+#                                    ends; and check\ with the reference
+#                                    host, its Tonewerk.dll and a copy of
+#                                    Sonabar.dll
+#   Sonabar-VERSION-win32-debug.zip  Sonabar.pdb
 #   SHA256SUMS                       the checksums of both
 # The same inputs give the same bytes: the entries come in a fixed order,
 # with a fixed mode and the time of the sources (source_time.sh), and no
@@ -11,8 +14,8 @@
 # at once when all is packed.
 #
 #   pack.sh VERSION SOURCE_DIR DIST_DIR WORK_DIR SONABAR_DLL HOSTAPP_EXE TONEWERK_DLL
-# with OBJCOPY set to the Windows toolchain's objcopy. SONABAR_DLL.debug is
-# the DLL's debug file.
+# with OBJCOPY set to the Windows toolchain's objcopy, and the tools that
+# build_info.sh names. Sonabar.pdb beside SONABAR_DLL holds its symbols.
 set -eu
 version=$1 source=$2 dist=$3 work=$4 sonabar=$5 hostapp=$6 tonewerk=$7
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,18 +35,25 @@ zip_files() {
 
 cp "$sonabar" "$work/files/Sonabar.dll"
 cp "$sonabar" "$work/files/check/Sonabar.dll"
-cp "$sonabar.debug" "$work/debug/Sonabar.dll.debug"
+cp "${sonabar%.dll}.pdb" "$work/debug/Sonabar.pdb"
 # Without the debug information of their runtime; objcopy writes no time
 # into the header with SOURCE_DATE_EPOCH 0, as the linker wrote none.
 SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-debug "$hostapp" "$work/files/check/HostApp.exe"
 SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-debug "$tonewerk" "$work/files/check/Tonewerk.dll"
 checksum=$(sha256sum "$sonabar" | cut -d ' ' -f 1)
-sed -e "s/@VERSION@/$version/g" -e "s/@SONABAR_SHA256@/$checksum/" -e 's/$/\r/' \
-    "$here/README.txt.in" > "$work/files/README.txt"
+# What Notepad shows as lines on every Windows.
+crlf() { sed -e 's/$/\r/' "$@"; }
+crlf "$here/README.txt.in" | sed -e "s/@VERSION@/$version/g" -e "s/@SONABAR_SHA256@/$checksum/" \
+    -e "s/@SONABAR_OLDEST_WINDOWS@/$SONABAR_OLDEST_WINDOWS/g" \
+    -e "s/@CHECK_TOOL_OLDEST_WINDOWS@/$CHECK_TOOL_OLDEST_WINDOWS/g" > "$work/files/README.txt"
+crlf "$source/LICENSE" > "$work/files/LICENSE.txt"
+crlf "$here/THIRD-PARTY-NOTICES.txt" > "$work/files/THIRD-PARTY-NOTICES.txt"
+crlf "$source/CHANGELOG.md" > "$work/files/CHANGELOG.md"
+sh "$here/build_info.sh" "$version" "$source" | crlf > "$work/files/BUILDINFO.txt"
 
-zip_files "$work/$name.zip" "$work/files" \
-    README.txt Sonabar.dll check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll
-zip_files "$work/$name-debug.zip" "$work/debug" Sonabar.dll.debug
+zip_files "$work/$name.zip" "$work/files" README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md \
+    BUILDINFO.txt Sonabar.dll check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll
+zip_files "$work/$name-debug.zip" "$work/debug" Sonabar.pdb
 (cd "$work" && sha256sum "$name.zip" "$name-debug.zip" > SHA256SUMS)
 
 mv "$work/$name.zip" "$work/$name-debug.zip" "$work/SHA256SUMS" "$dist/"

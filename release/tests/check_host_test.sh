@@ -1,7 +1,8 @@
 #!/bin/sh
 # The release a build packed, taken as its user takes it: the checksums in
 # SHA256SUMS, what the archives hold, in which order and with which times,
-# the README's version and checksum, and check\HostApp.exe playing the
+# the README's version and checksum, the texts of the sources with Windows
+# line ends, and check\HostApp.exe playing the
 # built-in signal from the unpacked folder against the archive's own
 # Sonabar.dll, with the levels this build's HostApp.exe reports.
 #
@@ -31,8 +32,8 @@ same() {
 (cd "$dist" && sha256sum --check --strict SHA256SUMS) || fail "SHA256SUMS does not check"
 
 same "the archive's entries" "$(unzip -Z1 "$dist/$name.zip" | tr '\n' ' ')" \
-    "README.txt Sonabar.dll check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll "
-same "the debug archive's entries" "$(unzip -Z1 "$dist/$name-debug.zip" | tr '\n' ' ')" "Sonabar.dll.debug "
+    "README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINFO.txt Sonabar.dll check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll "
+same "the debug archive's entries" "$(unzip -Z1 "$dist/$name-debug.zip" | tr '\n' ' ')" "Sonabar.pdb "
 time=$(sh "$copy/release/source_time.sh" "$copy" 2>/dev/null)
 stamp=$(TZ=UTC0 date -d "@$time" +%Y%m%d.%H%M%S)
 for archive in "$name.zip" "$name-debug.zip"; do
@@ -52,13 +53,22 @@ if grep -rlF "$copy" "$scratch"; then
 fi
 cmp "$scratch/Sonabar.dll" "$copy/build/win32/bin/Sonabar.dll" || fail "the archive's Sonabar.dll is not the built one"
 cmp "$scratch/check/Sonabar.dll" "$scratch/Sonabar.dll" || fail "check\\Sonabar.dll is not the archive's Sonabar.dll"
-cmp "$scratch/Sonabar.dll.debug" "$copy/build/win32/bin/Sonabar.dll.debug" || fail "the debug file is not the built one"
+cmp "$scratch/Sonabar.pdb" "$copy/build/win32/bin/Sonabar.pdb" || fail "the PDB is not the built one"
 
+cr=$(printf '\r')
+for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINFO.txt; do
+    same "$text's lines without CRLF" "$(grep -cv "$cr\$" "$scratch/$text")" 0
+done
+for text in LICENSE CHANGELOG.md release/THIRD-PARTY-NOTICES.txt; do
+    shipped=$(basename "$text")
+    [ "$shipped" = LICENSE ] && shipped=LICENSE.txt
+    tr -d '\r' < "$scratch/$shipped" | cmp -s - "$copy/$text" || fail "$shipped is not $text of the sources"
+done
 readme=$scratch/README.txt
 same "README.txt's first line" "$(head -n 1 "$readme")" "$(printf 'Sonabar %s for 32-bit Windows\r' "$version")"
 grep -qF "$(sha256sum "$scratch/Sonabar.dll" | cut -d ' ' -f 1)" "$readme" || fail "README.txt holds not the DLL's checksum"
-same "README.txt's lines without CRLF" "$(grep -cv "$(printf '\r')\$" "$readme")" 0
 same "README.txt's placeholders left" "$(grep -c @ "$readme")" 0
+grep -q "^Sources: .*[a-z]" "$scratch/BUILDINFO.txt" || fail "BUILDINFO.txt names no sources"
 
 # As README.txt says, from the unpacked folder.
 (cd "$scratch" && "$run_win32" 'check\HostApp.exe' --png check.png --csv check.csv >check.log 2>&1) ||

@@ -1,5 +1,6 @@
 #include "spectrum_math.h"
 
+#include "natural_log.h"
 #include "single_levels.h"
 
 #include <emmintrin.h>
@@ -28,7 +29,7 @@ int32_t MagnitudeLevel(double dMagnitude)
         return 0;
     // Conversion truncates toward zero: -444.41 gives -444. The result lies
     // within about +-4200 for any magnitude built from two floats.
-    return static_cast<int32_t>((log(dMagnitude) * 20.0 - 300.0) * 1.75);
+    return static_cast<int32_t>((NaturalLog(dMagnitude) * 20.0 - 300.0) * 1.75);
 }
 
 double ApproximateLevel(double dSquared)

@@ -72,6 +72,8 @@ TEST(SonabarVersion, StringsAreInTheTableTheTranslationNames)
         {"InternalName", "Sonabar"},
         {"OriginalFilename", "Sonabar.dll"},
         {"FileDescription", "Sonabar spectrum plug-in"},
+        {"CompanyName", "The Sonabar developers"},
+        {"LegalCopyright", "Copyright (c) 2026 The Sonabar developers; zlib licence"},
     };
     for (const auto& string : kStrings) {
         const std::string path = std::string("\\StringFileInfo\\040904B0\\") + string.pszName;
