@@ -148,52 +148,198 @@ private:
     int m_nTenthShown = 0;
 };
 
-int Run(const Options& options, const Console& console)
-{
+// What a run plays: the built-in signal, or a WAV file streamed block by
+// block.
+struct Sound {
     DemoSignal demo;
-    FilePtr soundFile;
+    FileFacts facts;
+    FilePtr file;
     std::unique_ptr<FileSource> fileSource;
     std::unique_ptr<WavReader> reader;
     FrameSource* pSource = &demo;
-    RunInfo info = {"demo signal", kDemoSampleRate, options.nBands, options.nBlock, options.range,
-                    static_cast<double>(kDemoFrames) / kDemoSampleRate};
-    FileFacts sound;
-    if (!options.soundFile.empty()) {
-        const std::string& name = options.soundFile;
-        sound = ExamineFile(name);
-        if (sound.bIsDirectory) {
-            Complain(console, name + ": is a directory, not a sound file");
-            return kBadSound;
-        }
-        soundFile = OpenFile(name, L"rb");
-        if (!soundFile) {
-            Complain(console, name + ": cannot open: " + strerror(errno));
-            return kBadSound;
-        }
-        fileSource.reset(new FileSource(soundFile.get()));
-        reader.reset(new WavReader(*fileSource, sound.cbSize));
-        std::string error;
-        if (!reader->Open(error)) {
-            Complain(console, name + ": " + error);
-            return kBadSound;
-        }
-        pSource = reader.get();
-        info.source = BaseName(name);
-        info.nSampleRate = reader->Format().nSampleRate;
-        info.dTotalSeconds = static_cast<double>(reader->ClaimedFrames()) / info.nSampleRate;
-    }
+};
 
-    std::vector<OutputTarget> outputs;
+// Opens the sound file the options name, if any, and says in info what is
+// played; false after saying why it cannot be.
+bool OpenSound(const Options& options, const Console& console, Sound& sound, RunInfo& info)
+{
+    info = {"demo signal", kDemoSampleRate, options.nBands, options.nBlock, options.range,
+            static_cast<double>(kDemoFrames) / kDemoSampleRate};
+    if (options.soundFile.empty())
+        return true;
+    const std::string& name = options.soundFile;
+    sound.facts = ExamineFile(name);
+    if (sound.facts.bIsDirectory) {
+        Complain(console, name + ": is a directory, not a sound file");
+        return false;
+    }
+    sound.file = OpenFile(name, L"rb");
+    if (!sound.file) {
+        Complain(console, name + ": cannot open: " + strerror(errno));
+        return false;
+    }
+    sound.fileSource.reset(new FileSource(sound.file.get()));
+    sound.reader.reset(new WavReader(*sound.fileSource, sound.facts.cbSize));
+    std::string error;
+    if (!sound.reader->Open(error)) {
+        Complain(console, name + ": " + error);
+        return false;
+    }
+    sound.pSource = sound.reader.get();
+    info.source = BaseName(name);
+    info.nSampleRate = sound.reader->Format().nSampleRate;
+    info.dTotalSeconds = static_cast<double>(sound.reader->ClaimedFrames()) / info.nSampleRate;
+    return true;
+}
+
+// The files a run writes; either may be absent.
+struct Outputs {
+    std::unique_ptr<OutputFile> csv;
+    std::unique_ptr<OutputFile> png;
+};
+
+// Whether the outputs may be written where the options say: never over the
+// sound file, a directory or a file of another kind (without --force).
+bool OutputsAllowed(const Options& options, const Console& console, const Sound& sound)
+{
+    std::vector<OutputTarget> targets;
     if (!options.pngFile.empty())
-        outputs.push_back({"--png", OutputKind::kPicture, options.pngFile, ExamineFile(options.pngFile)});
+        targets.push_back({"--png", OutputKind::kPicture, options.pngFile, ExamineFile(options.pngFile)});
     if (!options.csvFile.empty() && options.csvFile != "-")
-        outputs.push_back({"--csv", OutputKind::kLevels, options.csvFile, ExamineFile(options.csvFile)});
-    const std::string refusal = CheckOutputs(outputs, soundFile ? &sound : nullptr, options.bForce);
-    if (!refusal.empty()) {
+        targets.push_back({"--csv", OutputKind::kLevels, options.csvFile, ExamineFile(options.csvFile)});
+    const std::string refusal = CheckOutputs(targets, sound.file ? &sound.facts : nullptr, options.bForce);
+    if (!refusal.empty())
         Complain(console, refusal);
-        return kBadCommandLine;
+    return refusal.empty();
+}
+
+bool OpenOutputs(const Options& options, const Console& console, const RunInfo& info, Outputs& outputs)
+{
+    if (!OpenOutput(console, options.csvFile, outputs.csv) || !OpenOutput(console, options.pngFile, outputs.png))
+        return false;
+    if (outputs.csv)
+        outputs.csv->Write(CsvHeader(info.nSampleRate, options.nBlock, options.nBands));
+    return true;
+}
+
+// What a run shows as it plays, chosen from the options and where
+// standard output goes.
+struct Shown {
+    // Standard output is the CSV's when it is named "-".
+    Shown(const Options& options, const Console& console, const RunInfo& info)
+        : bQuiet(options.bQuiet || options.csvFile == "-"), bLive(!bQuiet && console.OutputIsTerminal()),
+          bLines(!bQuiet && !bLive), liveBars(console, info)
+    {
+        if (!bLive && !options.bQuiet && info.dTotalSeconds > kProgressFromSeconds)
+            progress.reset(new Progress(console, info.dTotalSeconds));
     }
 
+    const bool bQuiet;
+    const bool bLive;
+    const bool bLines;
+    LiveBars liveBars;
+    std::unique_ptr<Progress> progress;
+};
+
+// How far a run got: the frames played, the levels of the last block and
+// every block's in the history.
+struct Played {
+    uint64_t nFrames = 0;
+    bool bInterrupted = false;
+    std::vector<int32_t> lastLevels;
+    SpectrogramHistory history;
+};
+
+// Reads the sound block by block, hands each block to GetFFTSp and takes
+// its levels to every output, until the sound ends or Ctrl-C.
+void PlayBlocks(const Options& options, const Console& console, const RunInfo& info, PFN_GetFFTSp pfnGetFFTSp,
+                FrameSource& source, Outputs& outputs, Shown& shown, Played& played)
+{
+    const size_t nFramesPerBlock = static_cast<size_t>(options.nBlock) / 2;
+    const double dSecondsPerBlock = static_cast<double>(nFramesPerBlock) / info.nSampleRate;
+    std::vector<int32_t> samples(options.nBlock);
+    HostIntArray array(options.nBlock);
+    played.lastLevels.assign(options.nBands, 0);
+    WallSeconds();
+    CatchInterrupt();
+    for (uint64_t nBlock = 0;; ++nBlock) {
+        if (Interrupted()) {
+            played.bInterrupted = true;
+            break;
+        }
+        const size_t nFrames = source.ReadFrames(samples.data(), nFramesPerBlock);
+        if (nFrames == 0)
+            break;
+        // A short last block is padded with silence: the call takes whole blocks.
+        std::fill(samples.begin() + 2 * nFrames, samples.end(), 0);
+        array.Values() = samples;
+        pfnGetFFTSp(nullptr, &array, options.nBlock, options.nBands);
+        std::vector<int32_t>& levels = played.lastLevels;
+        levels.assign(array.Values().begin(), array.Values().begin() + options.nBands);
+        played.nFrames += nFrames;
+
+        const double dSeconds = nBlock * dSecondsPerBlock;
+        played.history.AddBlock(levels.data());
+        if (outputs.csv)
+            outputs.csv->Write(CsvRow(nBlock, dSeconds, levels.data(), options.nBands));
+        if (shown.bLive) {
+            if (!options.bFast)
+                WaitUntil(dSeconds);
+            shown.liveBars.Show(levels.data(), dSeconds, nBlock);
+        }
+        if (shown.bLines)
+            console.Out(BlockLine(nBlock, dSeconds, levels.data(), info) + "\n");
+        if (shown.progress)
+            shown.progress->Update(dSeconds + nFrames / static_cast<double>(info.nSampleRate));
+        if (nFrames < nFramesPerBlock)
+            break;
+    }
+}
+
+// Puts the CSV in place and writes the picture; false after saying what
+// could not be written.
+bool WriteOutputs(const Options& options, const Console& console, const RunInfo& info, const Played& played,
+                  Outputs& outputs, bool bQuiet)
+{
+    bool bWritten = true;
+    if (outputs.csv) {
+        if (!outputs.csv->Commit()) {
+            Complain(console, options.csvFile + ": " + outputs.csv->Error());
+            bWritten = false;
+        } else if (!bQuiet) {
+            console.Out("levels: " + options.csvFile + "\n");
+        }
+    }
+    if (outputs.png) {
+        const double dSecondsPerBlock = static_cast<double>(options.nBlock / 2) / info.nSampleRate;
+        const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
+        const PictureInfo pictureInfo = {"SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) +
+                                             " HZ - " + std::to_string(options.nBands) + " BANDS - " +
+                                             std::to_string(options.nBlock) + " SAMPLES PER CALL",
+                                         info.nSampleRate, options.nBlock, options.range, dSecondsPerBlock,
+                                         dPlayedSeconds};
+        std::vector<uint8_t> png;
+        if (!EncodePng(RenderPicture(played.history, played.lastLevels.data(), pictureInfo), png)) {
+            Complain(console, options.pngFile + ": cannot encode the picture");
+            bWritten = false;
+        } else if (!outputs.png->Write(std::string(png.begin(), png.end())) || !outputs.png->Commit()) {
+            Complain(console, options.pngFile + ": " + outputs.png->Error());
+            bWritten = false;
+        } else if (!bQuiet) {
+            console.Out("picture: " + options.pngFile + "\n");
+        }
+    }
+    return bWritten;
+}
+
+int Run(const Options& options, const Console& console)
+{
+    Sound sound;
+    RunInfo info;
+    if (!OpenSound(options, console, sound, info))
+        return kBadSound;
+    if (!OutputsAllowed(options, console, sound))
+        return kBadCommandLine;
     std::string error;
     bool bNoTransform = false;
     const PFN_GetFFTSp pfnGetFFTSp = LoadSpectrumModules(error, bNoTransform);
@@ -203,123 +349,46 @@ int Run(const Options& options, const Console& console)
     }
     if (bNoTransform)
         Complain(console, "no Tonewerk.dll beside HostApp.exe: playing without the transform module");
-
-    std::unique_ptr<OutputFile> csvFile, pngFile;
-    if (!OpenOutput(console, options.csvFile, csvFile) || !OpenOutput(console, options.pngFile, pngFile))
+    Outputs outputs;
+    if (!OpenOutputs(options, console, info, outputs))
         return kHostFailure;
-    if (csvFile)
-        csvFile->Write(CsvHeader(info.nSampleRate, options.nBlock, options.nBands));
 
-    // Standard output is the CSV's when it is named "-".
-    const bool bQuiet = options.bQuiet || options.csvFile == "-";
-    const bool bLive = !bQuiet && console.OutputIsTerminal();
-    const bool bLines = !bQuiet && !bLive;
-    std::unique_ptr<Progress> progress;
-    if (!bLive && !options.bQuiet && info.dTotalSeconds > kProgressFromSeconds)
-        progress.reset(new Progress(console, info.dTotalSeconds));
-    if (bLines)
+    Shown shown(options, console, info);
+    if (shown.bLines)
         console.Out(RunSummary(info) + "\n");
+    Played played{0, false, {}, SpectrogramHistory(options.nBands, kSpectrogramRect.nHeight,
+                                                    static_cast<size_t>(kSpectrogramRect.nWidth))};
+    PlayBlocks(options, console, info, pfnGetFFTSp, *sound.pSource, outputs, shown, played);
 
-    const size_t nFramesPerBlock = static_cast<size_t>(options.nBlock) / 2;
-    const double dSecondsPerBlock = static_cast<double>(nFramesPerBlock) / info.nSampleRate;
-    std::vector<int32_t> samples(options.nBlock);
-    HostIntArray array(options.nBlock);
-    SpectrogramHistory history(options.nBands, kSpectrogramRect.nHeight, static_cast<size_t>(kSpectrogramRect.nWidth));
-    std::vector<int32_t> levels(options.nBands);
-    LiveBars liveBars(console, info);
-    WallSeconds();
-
-    CatchInterrupt();
-    uint64_t nBlock = 0;
-    uint64_t nFramesPlayed = 0;
-    bool bInterrupted = false;
-    for (;; ++nBlock) {
-        if (Interrupted()) {
-            bInterrupted = true;
-            break;
-        }
-        const size_t nFrames = pSource->ReadFrames(samples.data(), nFramesPerBlock);
-        if (nFrames == 0)
-            break;
-        // A short last block is padded with silence: the call takes whole blocks.
-        std::fill(samples.begin() + 2 * nFrames, samples.end(), 0);
-        array.Values() = samples;
-        pfnGetFFTSp(nullptr, &array, options.nBlock, options.nBands);
-        levels.assign(array.Values().begin(), array.Values().begin() + options.nBands);
-        nFramesPlayed += nFrames;
-
-        const double dSeconds = nBlock * dSecondsPerBlock;
-        history.AddBlock(levels.data());
-        if (csvFile)
-            csvFile->Write(CsvRow(nBlock, dSeconds, levels.data(), options.nBands));
-        if (bLive) {
-            if (!options.bFast)
-                WaitUntil(dSeconds);
-            liveBars.Show(levels.data(), dSeconds, nBlock);
-        }
-        if (bLines)
-            console.Out(BlockLine(nBlock, dSeconds, levels.data(), info) + "\n");
-        if (progress)
-            progress->Update(dSeconds + nFrames / static_cast<double>(info.nSampleRate));
-        if (nFrames < nFramesPerBlock)
-            break;
-    }
-    const double dPlayedSeconds = nFramesPlayed / static_cast<double>(info.nSampleRate);
-    if (bLive && !options.bFast && !bInterrupted)
+    const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
+    if (shown.bLive && !options.bFast && !played.bInterrupted)
         WaitUntil(dPlayedSeconds);
-    if (progress)
-        progress->Finish(dPlayedSeconds);
-    if (bInterrupted)
-        Complain(console, InterruptedText(dPlayedSeconds, info.dTotalSeconds, history.Blocks() > 0));
-    if (bInterrupted && history.Blocks() == 0)
+    if (shown.progress)
+        shown.progress->Finish(dPlayedSeconds);
+    const bool bAnyBlock = played.history.Blocks() > 0;
+    if (played.bInterrupted)
+        Complain(console, InterruptedText(dPlayedSeconds, info.dTotalSeconds, bAnyBlock));
+    if (played.bInterrupted && !bAnyBlock)
         return kInterrupted;
-
-    if (history.Blocks() == 0) {
+    if (!bAnyBlock) {
         Complain(console, options.soundFile + ": no samples: the file ends where its data chunk begins");
         return kBadSound;
     }
+    const bool bWritten = WriteOutputs(options, console, info, played, outputs, shown.bQuiet);
 
-    int nExit = kPlayed;
-    if (csvFile) {
-        if (!csvFile->Commit()) {
-            Complain(console, options.csvFile + ": " + csvFile->Error());
-            nExit = kHostFailure;
-        } else if (!bQuiet) {
-            console.Out("levels: " + options.csvFile + "\n");
-        }
-    }
-    if (pngFile) {
-        const PictureInfo pictureInfo = {"SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) +
-                                             " HZ - " + std::to_string(options.nBands) + " BANDS - " +
-                                             std::to_string(options.nBlock) + " SAMPLES PER CALL",
-                                         info.nSampleRate, options.nBlock, options.range, dSecondsPerBlock,
-                                         dPlayedSeconds};
-        std::vector<uint8_t> png;
-        const bool bEncoded = EncodePng(RenderPicture(history, levels.data(), pictureInfo), png);
-        if (!bEncoded) {
-            Complain(console, options.pngFile + ": cannot encode the picture");
-            nExit = kHostFailure;
-        } else if (!pngFile->Write(std::string(png.begin(), png.end())) || !pngFile->Commit()) {
-            Complain(console, options.pngFile + ": " + pngFile->Error());
-            nExit = kHostFailure;
-        } else if (!bQuiet) {
-            console.Out("picture: " + options.pngFile + "\n");
-        }
-    }
-
-    const bool bTruncated = reader && reader->Truncated();
+    const bool bTruncated = sound.reader && sound.reader->Truncated();
     if (bTruncated)
-        Complain(console, options.soundFile + ": the data chunk claims " + std::to_string(reader->ClaimedFrames()) +
-                              " frames but the file holds " + std::to_string(reader->FramesRead()) +
-                              "; played those");
+        Complain(console, options.soundFile + ": the data chunk claims " +
+                              std::to_string(sound.reader->ClaimedFrames()) + " frames but the file holds " +
+                              std::to_string(sound.reader->FramesRead()) + "; played those");
     // The most serious first: lost output, then levels that mean nothing
     // (the library says on the debugger output when it cannot make a
     // spectrum), then a run cut short by the user, then a short file.
-    if (nExit != kPlayed)
-        return nExit;
+    if (!bWritten)
+        return kHostFailure;
     if (bNoTransform || DebugStringsShown() > 0)
         return kNoSpectrum;
-    if (bInterrupted)
+    if (played.bInterrupted)
         return kInterrupted;
     return bTruncated ? kSoundEndedEarly : kPlayed;
 }
