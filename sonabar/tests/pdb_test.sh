@@ -33,7 +33,7 @@ symbolize() { "$symbolizer" --functions=short --obj="$dll" $(printf '0x%x' $((ba
 rva=$("$readobj" --coff-exports "$dll" | awk '/Name: GetFFTSp$/ { found = 1 } found && /RVA:/ { print $2; exit }')
 location=$(symbolize $((rva + 1)))
 case "$location" in
-"GetFFTSp /src/sonabar/spectrum/get_fft_sp.cpp:"[0-9]*) echo "ok: GetFFTSp+1 reads as $location" ;;
+"GetFFTSp /src/sonabar/get_fft_sp.cpp:"[0-9]*) echo "ok: GetFFTSp+1 reads as $location" ;;
 *) fail "GetFFTSp+1 reads as \"$location\"" ;;
 esac
 
