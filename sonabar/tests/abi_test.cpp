@@ -5,7 +5,7 @@
 //   sonabar_abi_*_test SONABAR_DLL TONEWERK_DLL
 #include "c_int_array.h"
 #include "test_arguments.h"
-#include "module_loading.h"
+#include "sonabar_loading.h"
 #include "import_hook.h"
 
 #include <gtest/gtest.h>
@@ -175,14 +175,13 @@ std::vector<std::string> CallGetFFTSp(PFN_GetFFTSp pfnGetFFTSp, std::vector<int3
 
 TEST(SonabarAbi, TonesGiveTheirBandLevelsAndTheTransformIsObtainedOnce)
 {
-    ASSERT_TRUE(LoadLibraryA(TonewerkPath().c_str()) != nullptr);
-    HMODULE hSonabar = LoadLibraryA(SonabarPath().c_str());
-    PFN_GetFFTSp pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
+    const LoadedSonabar sonabar = LoadSonabarAfterTonewerk(SonabarPath(), TonewerkPath());
+    const PFN_GetFFTSp pfnGetFFTSp = sonabar.pfnGetFFTSp;
     ASSERT_TRUE(pfnGetFFTSp != nullptr);
     g_pfnGetModuleHandleA = reinterpret_cast<decltype(&GetModuleHandleA)>(ReplaceImport(
-        hSonabar, "kernel32.dll", "GetModuleHandleA", reinterpret_cast<void*>(RecordingGetModuleHandleA)));
+        sonabar.hModule, "kernel32.dll", "GetModuleHandleA", reinterpret_cast<void*>(RecordingGetModuleHandleA)));
     g_pfnGetProcAddress = reinterpret_cast<decltype(&GetProcAddress)>(ReplaceImport(
-        hSonabar, "kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(RecordingGetProcAddress)));
+        sonabar.hModule, "kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(RecordingGetProcAddress)));
     ASSERT_TRUE(g_pfnGetModuleHandleA && g_pfnGetProcAddress);
 
     const double kRising[kBands] = {200000, 240000, 280000, 320000, 360000, 400000, 440000, 480000};

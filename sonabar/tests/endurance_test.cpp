@@ -4,7 +4,7 @@
 //
 //   sonabar_endurance_test SONABAR_DLL TONEWERK_DLL
 #include "c_int_array.h"
-#include "module_loading.h"
+#include "sonabar_loading.h"
 #include "process_memory.h"
 #include "test_arguments.h"
 
@@ -50,9 +50,7 @@ class Endurance : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(LoadLibraryA(TestArgument(1).c_str()) != nullptr);
-        HMODULE hSonabar = LoadLibraryA(TestArgument(0).c_str());
-        m_pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
+        m_pfnGetFFTSp = LoadSonabarAfterTonewerk(TestArgument(0), TestArgument(1)).pfnGetFFTSp;
         ASSERT_TRUE(m_pfnGetFFTSp != nullptr);
     }
 

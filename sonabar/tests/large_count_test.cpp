@@ -3,7 +3,7 @@
 // as before on the next block.
 //
 //   sonabar_large_count_test SONABAR_DLL TONEWERK_DLL
-#include "module_loading.h"
+#include "sonabar_loading.h"
 #include "recording_int_array.h"
 #include "test_arguments.h"
 #include "tone_block.h"
@@ -32,9 +32,7 @@ const LargeCount kCounts[] = {
 
 TEST(SonabarLargeCounts, GiveSilenceWithoutReadingAndTheNextBlockIsNormal)
 {
-    ASSERT_TRUE(LoadLibraryA(TestArgument(1).c_str()) != nullptr);
-    HMODULE hSonabar = LoadLibraryA(TestArgument(0).c_str());
-    PFN_GetFFTSp pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
+    const PFN_GetFFTSp pfnGetFFTSp = LoadSonabarAfterTonewerk(TestArgument(0), TestArgument(1)).pfnGetFFTSp;
     ASSERT_TRUE(pfnGetFFTSp != nullptr);
 
     for (const LargeCount& c : kCounts) {

@@ -5,7 +5,7 @@
 #include "test_arguments.h"
 
 #include "recording_int_array.h"
-#include "module_loading.h"
+#include "sonabar_loading.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -184,9 +184,8 @@ TEST(SonabarImage, GetFFTSpRemovesItsSixteenBytesOfArguments)
     // No module named Tonewerk is loaded, so the call finds no transform; with
     // no samples and no bands it then has nothing to read or write.
     ASSERT_TRUE(GetModuleHandleA("Tonewerk") == nullptr);
-    HMODULE hSonabar = LoadLibraryA(SonabarPath().c_str());
-    ASSERT_TRUE(hSonabar != nullptr);
-    PFN_GetFFTSp pfnGetFFTSp = FindGetFFTSp(hSonabar);
+    const LoadedSonabar sonabar = LoadSonabar(SonabarPath());
+    const PFN_GetFFTSp pfnGetFFTSp = sonabar.pfnGetFFTSp;
     ASSERT_TRUE(pfnGetFFTSp != nullptr);
 
     std::vector<std::string> log;
@@ -194,7 +193,7 @@ TEST(SonabarImage, GetFFTSpRemovesItsSixteenBytesOfArguments)
     EXPECT_EQ(StackBytesRemovedByCall(pfnGetFFTSp, nullptr, &array, 0, 0), 16);
     EXPECT_EQ(log, std::vector<std::string>{});
     EXPECT_EQ(array.Values(), (std::vector<int32_t>{7, 7, 7, 7}));
-    FreeLibrary(hSonabar);
+    FreeLibrary(sonabar.hModule);
 }
 
 }

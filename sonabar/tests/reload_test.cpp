@@ -4,7 +4,7 @@
 // behind.
 //
 //   sonabar_reload_test SONABAR_DLL TONEWERK_DLL
-#include "module_loading.h"
+#include "sonabar_loading.h"
 #include "process_memory.h"
 #include "recording_int_array.h"
 #include "test_arguments.h"
@@ -38,14 +38,14 @@ struct Cycle {
 Cycle LoadCallFree()
 {
     Cycle cycle;
-    HMODULE hSonabar = LoadLibraryA(TestArgument(0).c_str());
-    PFN_GetFFTSp pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
+    const LoadedSonabar sonabar = LoadSonabar(TestArgument(0));
+    const PFN_GetFFTSp pfnGetFFTSp = sonabar.pfnGetFFTSp;
     if (!pfnGetFFTSp)
         return cycle;
     RecordingIntArray array(ToneBlock(), cycle.log);
     pfnGetFFTSp(nullptr, &array, kToneSamples, kToneBands);
     cycle.levels.assign(array.Values().begin(), array.Values().begin() + kToneBands);
-    FreeLibrary(hSonabar);
+    FreeLibrary(sonabar.hModule);
     cycle.bUnloaded = GetModuleHandleA(ModuleName(TestArgument(0)).c_str()) == nullptr;
     return cycle;
 }

@@ -8,7 +8,7 @@
 // silent: every call writes 0 to every band and reads nothing.
 // levels: every call reads the block and reports the tone's band above 0.
 // reload: after the calls, Sonabar.dll is freed, loaded again and called again.
-#include "module_loading.h"
+#include "sonabar_loading.h"
 #include "recording_int_array.h"
 #include "tone_block.h"
 
@@ -50,8 +50,8 @@ bool CallReportsTheTone(PFN_GetFFTSp pfnGetFFTSp)
 // Loads Sonabar.dll, calls it kCallsPerLoad times and frees it again.
 ExitCode RunOneLoad(const char* pszSonabar, bool bExpectLevels)
 {
-    HMODULE hSonabar = LoadLibraryA(pszSonabar);
-    PFN_GetFFTSp pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
+    const LoadedSonabar sonabar = LoadSonabar(pszSonabar);
+    const PFN_GetFFTSp pfnGetFFTSp = sonabar.pfnGetFFTSp;
     if (!pfnGetFFTSp) {
         fprintf(stderr, "cannot load %s (error %lu)\n", pszSonabar, GetLastError());
         return kCannotRun;
@@ -62,7 +62,7 @@ ExitCode RunOneLoad(const char* pszSonabar, bool bExpectLevels)
             fprintf(stderr, "call %d: not what %s expects\n", i + 1, bExpectLevels ? "levels" : "silent");
             result = kUnexpected;
         }
-    FreeLibrary(hSonabar);
+    FreeLibrary(sonabar.hModule);
     return result;
 }
 
