@@ -1,7 +1,7 @@
 #include "spectrum_math.h"
 
 #include "natural_log.h"
-#include "single_levels.h"
+#include "four_lane_levels.h"
 
 #include <emmintrin.h>
 

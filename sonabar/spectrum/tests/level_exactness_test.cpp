@@ -4,7 +4,7 @@
 // and the one four bins at a time, gets the same component pairs.
 #include "spectrum_math.h"
 #include "process_block.h"
-#include "single_levels.h"
+#include "four_lane_levels.h"
 
 #include "platform_standin.h"
 #include "recording_fft.h"
