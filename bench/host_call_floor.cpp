@@ -16,7 +16,7 @@ void HostCallFloor(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, 
         __asm__ volatile("" : : "r"(nLeft), "r"(nRight));
     }
     pHostFFT->PreTransform(n, pMono);
-    pHostFFT->Transform(n, 1, pMono);
+    pHostFFT->Transform(n, kSonabarTransformMode, pMono);
 
     int32_t* pLevels = static_cast<int32_t*>(PlatformHeapAlloc(m * sizeof(int32_t)));
     pLevels[0] = 0;

@@ -32,7 +32,7 @@ public:
     }
     bool Check()
     {
-        BinLevels(m_xs, m_ys, m_nCount, m_levels);
+        LevelsOfBins(m_xs, m_ys, m_nCount, m_levels);
         for (int32_t i = 0; i < m_nCount; ++i) {
             const int32_t nStraightforward = StraightforwardLevel(m_xs[i], m_ys[i]);
             if (m_levels[i] != nStraightforward) {

@@ -3,7 +3,7 @@
 #ifndef BENCH_LEVEL_SWEEP_H
 #define BENCH_LEVEL_SWEEP_H
 
-// Whether the library's levels of runs of bins (BinLevels) agree with
+// Whether the library's levels of runs of bins (LevelsOfBins) agree with
 // StraightforwardLevel everywhere swept; prints what was swept, or the
 // first difference.
 bool SweepLevels();

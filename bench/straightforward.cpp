@@ -37,7 +37,7 @@ void StraightforwardSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t 
     for (int32_t i = 0; i < n; ++i)
         pMono[i] = static_cast<float>((double(Sample(pArray, 2 * i)) + double(Sample(pArray, 2 * i + 1))) * 0.5);
     pHostFFT->PreTransform(n, pMono);
-    pHostFFT->Transform(n, 1, pMono);
+    pHostFFT->Transform(n, kSonabarTransformMode, pMono);
 
     int32_t* pLevels = static_cast<int32_t*>(PlatformHeapAlloc(m * sizeof(int32_t)));
     for (int32_t k = 0; k < m; ++k)

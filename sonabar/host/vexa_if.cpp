@@ -18,8 +18,8 @@ IHostFFT* GetVexaIF(const char* pszModule, const char* pszFactory, const HostIID
         PlatformOutputDebugString(BLACK_SQUARE "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n");
         return nullptr;
     }
-    void* pGuid = CallFactory(pfnCreateInterface, pIID);
-    if (!pGuid)
+    IHostFFT* pHostFFT = static_cast<IHostFFT*>(CallFactory(pfnCreateInterface, pIID));
+    if (!pHostFFT)
         PlatformOutputDebugString(BLACK_SQUARE "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n");
-    return static_cast<IHostFFT*>(pGuid);
+    return pHostFFT;
 }

@@ -45,9 +45,13 @@ public:
     virtual void SetElement(int32_t nIndex, const int32_t* pValue) = 0;
 };
 
-// The host's transform: PreTransform then Transform (nMode 1) leave the
-// spectrum of the nPoints values at pData in split form: bin k's two parts
-// at positions k and k + nPoints/2.
+// The nMode the library passes to IHostFFT::Transform, the only one it
+// ever passes; what the mode means is the host's.
+const int32_t kSonabarTransformMode = 1;
+
+// The host's transform: PreTransform then Transform (nMode
+// kSonabarTransformMode) leave the spectrum of the nPoints values at pData
+// in split form: bin k's two parts at positions k and k + nPoints/2.
 class IHostFFT {
 public:
     virtual void Unused1() = 0;

@@ -58,19 +58,19 @@ constexpr float kSingleLevelWindow = 0x1p-15f;
 static_assert(kSingleLevelWindow > kSingleLevelError + 3 * 0x1p-21 + 1e-10,
               "the single-precision window must cover the error bound and its own rounding");
 
-// Four levels up to the division, which is the longest wait: BinLevels
+// Four levels up to the division, which is the longest wait: LevelsOfBins
 // starts the next four before it finishes these, so that both are under
 // way at once.
-struct SingleLevelStart {
+struct FourLevelStart {
     __m128 vfU;
     __m128 vfOffset;
     __m128i vnWhole;
     __m128 vbInRange; // all ones in the lanes the bound holds for
 };
 
-inline SingleLevelStart StartSingleLevels(__m128 vfX, __m128 vfY)
+inline FourLevelStart StartFourLevels(__m128 vfX, __m128 vfY)
 {
-    SingleLevelStart start;
+    FourLevelStart start;
     const __m128 vfSquared = _mm_add_ps(_mm_mul_ps(vfX, vfX), _mm_mul_ps(vfY, vfY));
     // Neither comparison holds for NaN.
     start.vbInRange = _mm_and_ps(_mm_cmpge_ps(vfSquared, _mm_set1_ps(0x1p-100f)),
@@ -94,16 +94,16 @@ inline SingleLevelStart StartSingleLevels(__m128 vfX, __m128 vfY)
 }
 
 // 35 u and fRest.
-struct SingleLevelSeries {
+struct FourLevelSeries {
     __m128 vfFirst;
     __m128 vfRest;
 };
 
-inline SingleLevelSeries SeriesOfSingleLevels(__m128 vfU)
+inline FourLevelSeries SeriesOfFourLevels(__m128 vfU)
 {
     const __m128 vfU2 = _mm_mul_ps(vfU, vfU);
     const __m128 vfU3 = _mm_mul_ps(vfU, vfU2);
-    SingleLevelSeries series;
+    FourLevelSeries series;
     series.vfFirst = _mm_mul_ps(vfU, _mm_set1_ps(35.0f));
     series.vfRest =
         _mm_mul_ps(vfU3, _mm_add_ps(_mm_set1_ps(35.0f / 3.0f), _mm_mul_ps(vfU2, _mm_set1_ps(7.0f))));
@@ -112,9 +112,9 @@ inline SingleLevelSeries SeriesOfSingleLevels(__m128 vfU)
 
 // The levels of four started bins in *pvnLevels, and a bit for each lane,
 // lane 0 lowest, set where that level is sure to be the plain formula's.
-inline int FinishSingleLevels(const SingleLevelStart& start, __m128i* pvnLevels)
+inline int FinishFourLevels(const FourLevelStart& start, __m128i* pvnLevels)
 {
-    const SingleLevelSeries series = SeriesOfSingleLevels(start.vfU);
+    const FourLevelSeries series = SeriesOfFourLevels(start.vfU);
     const __m128 vfWindow = _mm_set1_ps(kSingleLevelWindow);
     const __m128 vfPart = _mm_add_ps(_mm_add_ps(series.vfFirst, start.vfOffset), series.vfRest);
     // Both ends are positive, so truncation is the floor.

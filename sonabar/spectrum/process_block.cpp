@@ -42,7 +42,7 @@ void ProcessBlock(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, i
         pMono[i] = FoldToMono(nLeft, nRight);
     }
     pHostFFT->PreTransform(nPoints, pMono);
-    pHostFFT->Transform(nPoints, 1, pMono);
+    pHostFFT->Transform(nPoints, kSonabarTransformMode, pMono);
 
     int32_t* pLevels = static_cast<int32_t*>(PlatformHeapAlloc(static_cast<size_t>(nBins) * sizeof(int32_t)));
     if (!pLevels) {

@@ -90,10 +90,10 @@ __attribute__((noinline)) void RedoUnsure(const float* pX, const float* pY, int 
 
 // Four started levels into pLevels, the scalar path for those not sure.
 // Inline at both its calls, where the loop's registers hold what it needs.
-inline __attribute__((always_inline)) void FinishFour(const SingleLevelStart& start, const float* pX, const float* pY, int32_t* pLevels)
+inline __attribute__((always_inline)) void FinishFour(const FourLevelStart& start, const float* pX, const float* pY, int32_t* pLevels)
 {
     __m128i vnLevels;
-    const int nSure = FinishSingleLevels(start, &vnLevels);
+    const int nSure = FinishFourLevels(start, &vnLevels);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pLevels), vnLevels);
     if (nSure != 0xF)
         RedoUnsure(pX, pY, nSure, pLevels);
@@ -101,14 +101,14 @@ inline __attribute__((always_inline)) void FinishFour(const SingleLevelStart& st
 
 }
 
-void BinLevels(const float* pX, const float* pY, int32_t nCount, int32_t* pLevels)
+void LevelsOfBins(const float* pX, const float* pY, int32_t nCount, int32_t* pLevels)
 {
     // Each four bins are started before the four before them are finished.
     int32_t i = 0;
     if (nCount >= 4) {
-        SingleLevelStart started = StartSingleLevels(_mm_loadu_ps(pX), _mm_loadu_ps(pY));
+        FourLevelStart started = StartFourLevels(_mm_loadu_ps(pX), _mm_loadu_ps(pY));
         for (i = 4; i + 4 <= nCount; i += 4) {
-            const SingleLevelStart next = StartSingleLevels(_mm_loadu_ps(pX + i), _mm_loadu_ps(pY + i));
+            const FourLevelStart next = StartFourLevels(_mm_loadu_ps(pX + i), _mm_loadu_ps(pY + i));
             FinishFour(started, pX + i - 4, pY + i - 4, pLevels + i - 4);
             started = next;
         }
@@ -125,7 +125,7 @@ void LevelsOfBands(float* pSpectrum, const BandMap& bands, int32_t* pLevels)
     float* pY = pSpectrum + nBins;
     if (!bands.LevelsInBandOrder()) {
         // More bands than bins: every bin but the constant component.
-        BinLevels(pX + 1, pY + 1, nBins - 1, pLevels + 1);
+        LevelsOfBins(pX + 1, pY + 1, nBins - 1, pLevels + 1);
         return;
     }
     // Band j's bin to position j. No band reports a bin below its own
@@ -138,5 +138,5 @@ void LevelsOfBands(float* pSpectrum, const BandMap& bands, int32_t* pLevels)
         pX[j] = pX[nBin];
         pY[j] = pY[nBin];
     }
-    BinLevels(pX, pY, bands.nBands, pLevels);
+    LevelsOfBins(pX, pY, bands.nBands, pLevels);
 }

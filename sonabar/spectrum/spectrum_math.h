@@ -73,7 +73,7 @@ struct BandMap {
 // pLevels[i] = BinLevel(pX[i], pY[i]) for i from 0 to nCount - 1: four at
 // a time in single precision, and the scalar path for the bins whose level
 // that cannot be sure of and for the last nCount % 4.
-void BinLevels(const float* pX, const float* pY, int32_t nCount, int32_t* pLevels);
+void LevelsOfBins(const float* pX, const float* pY, int32_t nCount, int32_t* pLevels);
 
 // The level of each band's bin from pSpectrum, the nBins bins in split
 // form, into pLevels, of nBins entries, in the order

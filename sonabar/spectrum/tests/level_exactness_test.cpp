@@ -106,7 +106,7 @@ void ScalarLevels(const float* pX, const float* pY, int32_t nCount, int32_t* pLe
         pLevels[i] = BinLevel(pX[i], pY[i]);
 }
 
-const Kernel kKernels[] = { { "scalar", ScalarLevels }, { "four at a time", BinLevels } };
+const Kernel kKernels[] = { { "scalar", ScalarLevels }, { "four at a time", LevelsOfBins } };
 
 // Runs the kernel over all the pairs at once and expects the plain level for
 // each; reports the first few that differ, so a fault shows without
@@ -321,8 +321,8 @@ TEST(SingleLevels, StayWithinTheirBound)
 
     double dWorst = 0.0;
     for (size_t i = 0; i + 4 <= pairs.xs.size(); i += 4) {
-        const SingleLevelStart start = StartSingleLevels(_mm_loadu_ps(&pairs.xs[i]), _mm_loadu_ps(&pairs.ys[i]));
-        const SingleLevelSeries series = SeriesOfSingleLevels(start.vfU);
+        const FourLevelStart start = StartFourLevels(_mm_loadu_ps(&pairs.xs[i]), _mm_loadu_ps(&pairs.ys[i]));
+        const FourLevelSeries series = SeriesOfFourLevels(start.vfU);
         int32_t whole[4];
         float offsets[4], firsts[4], rests[4], inRange[4];
         _mm_storeu_si128(reinterpret_cast<__m128i*>(whole), start.vnWhole);
@@ -339,7 +339,7 @@ TEST(SingleLevels, StayWithinTheirBound)
     EXPECT_LE(dWorst, kSingleLevelError);
 }
 
-TEST(BinLevels, TakesTheScalarPathWhereverALaneIsNotSure)
+TEST(LevelsOfBins, TakesTheScalarPathWhereverALaneIsNotSure)
 {
     // Runs of every length up to 13 with one bin at every place whose level
     // four at a time cannot be sure of: outside its range, or on a step.
