@@ -6,22 +6,6 @@
 #include <emmintrin.h>
 
 #include <math.h>
-#include <string.h>
-
-namespace {
-
-const double kSqrt2 = 1.4142135623730951;
-// 17.5 ln 2 and 17.5 ln(2) / 2 - 525, rounded.
-const double kLevelPerOctave = 12.130075659799042;
-const double kLevelOfSqrt2 = -518.9349621701004;
-
-// ApproximateLevel is off by at most kApproximateLevelError, and the plain
-// formula by 35 times its logarithm's error plus 3e-12: under 1e-10 for any
-// logarithm within a thousand ulps, and under the 4.8e-7 left here for one
-// within 200 000. So outside this window both truncate alike.
-const double kLevelWindow = 1e-6;
-
-}
 
 int32_t MagnitudeLevel(double dMagnitude)
 {
@@ -32,49 +16,11 @@ int32_t MagnitudeLevel(double dMagnitude)
     return static_cast<int32_t>((NaturalLog(dMagnitude) * 20.0 - 300.0) * 1.75);
 }
 
-double ApproximateLevel(double dSquared)
-{
-    // dSquared = 2^e * x with x in [1, 2). For c = sqrt(2) rounded, whose
-    // logarithm is ln(2) / 2 + 7e-17, the level is
-    //   17.5 (e + 1/2) ln 2 - 525 + 35 atanh(u),  u = (x - c) / (x + c),
-    // with |u| <= (2 - c) / (2 + c) < 0.17158 and 35 atanh(u) = 35 (u + u^3/3
-    // + u^5/5 + u^7/7 + ...). The terms left out add up to less than
-    // 35 |u|^9 / (9 (1 - u^2)) < 5.17e-7; rounding, the constants' included,
-    // adds under 1e-11. x - c is exact, and c instead of a branch on which
-    // half x lies in keeps the branch predictor out of it.
-    uint32_t nHigh; // the upper word: both builds are x86, little-endian
-    memcpy(&nHigh, reinterpret_cast<const char*>(&dSquared) + 4, sizeof nHigh);
-    const int32_t nExponent = static_cast<int32_t>(nHigh >> 20) - 1023;
-    // 2^-e as a float: one 32-bit word, where a double put together from
-    // two would stall the 32-bit build on its way to the SSE registers.
-    const uint32_t nScaleBits = static_cast<uint32_t>(127 - nExponent) << 23;
-    float fScale;
-    memcpy(&fScale, &nScaleBits, sizeof fScale);
-    const double dX = dSquared * fScale;
-    const double dU = (dX - kSqrt2) / (dX + kSqrt2);
-    const double dU2 = dU * dU;
-    const double dSeries = dU * (35.0 + dU2 * (35.0 / 3.0 + dU2 * (7.0 + dU2 * 5.0)));
-    return (kLevelOfSqrt2 + nExponent * kLevelPerOctave) + dSeries;
-}
-
-int32_t SquaredMagnitudeLevel(double dSquared)
-{
-    // Outside these the scale is no float: magnitudes beyond 2^-63 and
-    // 2^63.5, and zero, infinity and NaN, take the plain formula.
-    if (dSquared >= 0x1p-126 && dSquared < 0x1p127) {
-        const double dLevel = ApproximateLevel(dSquared);
-        const int32_t nBelow = static_cast<int32_t>(dLevel - kLevelWindow);
-        if (nBelow == static_cast<int32_t>(dLevel + kLevelWindow))
-            return nBelow;
-    }
-    return MagnitudeLevel(sqrt(dSquared));
-}
-
 int32_t BinLevel(float fX, float fY)
 {
     const double dX = fX;
     const double dY = fY;
-    return SquaredMagnitudeLevel(dX * dX + dY * dY);
+    return MagnitudeLevel(sqrt(dX * dX + dY * dY));
 }
 
 namespace {

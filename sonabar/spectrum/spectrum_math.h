@@ -24,16 +24,6 @@ inline float FoldToMono(int32_t nLeft, int32_t nRight)
 // infinity or NaN.
 int32_t MagnitudeLevel(double dMagnitude);
 
-// 17.5 * ln(dSquared) - 525, the level of the magnitude sqrt(dSquared)
-// before truncation, within kApproximateLevelError for dSquared in
-// [2^-126, 2^127). No logarithm and no root.
-double ApproximateLevel(double dSquared);
-const double kApproximateLevelError = 5.2e-7;
-
-// MagnitudeLevel(sqrt(dSquared)), the same for every double; it takes the
-// logarithm only when the level lies within a hair of a truncation step.
-int32_t SquaredMagnitudeLevel(double dSquared);
-
 // The level of a bin from its two spectrum components:
 // MagnitudeLevel(sqrt(x * x + y * y)) in double.
 int32_t BinLevel(float fX, float fY);

@@ -38,20 +38,6 @@ double ExactLevel(float fX, float fY)
     return 17.5 * std::log(double(fX) * double(fX) + double(fY) * double(fY)) - 525.0;
 }
 
-double FromBits(uint64_t nBits)
-{
-    double d;
-    std::memcpy(&d, &nBits, sizeof d);
-    return d;
-}
-
-uint64_t ToBits(double d)
-{
-    uint64_t nBits;
-    std::memcpy(&nBits, &d, sizeof nBits);
-    return nBits;
-}
-
 float FloatFromBits(uint32_t nBits)
 {
     float f;
@@ -124,85 +110,6 @@ void ExpectPlainLevels(const Kernel& kernel, const Pairs& pairs)
                           << ": " << levels[i] << ", plain " << nPlain;
     }
     EXPECT_EQ(nMismatches, 0) << kernel.pszName << ", of " << nCount << " pairs";
-}
-
-// Counts squared magnitudes whose level differs from the plain formula's.
-class Mismatches {
-public:
-    void CheckSquared(double dSquared)
-    {
-        const int32_t nFast = SquaredMagnitudeLevel(dSquared);
-        const int32_t nPlain = PlainLevel(dSquared);
-        if (nFast != nPlain && ++m_nCount <= 5)
-            ADD_FAILURE() << "squared magnitude " << HexFloat(dSquared) << ": " << nFast << ", plain " << nPlain;
-    }
-    int Count() const { return m_nCount; }
-
-private:
-    int m_nCount = 0;
-};
-
-TEST(ApproximateLevel, StaysWithinItsBound)
-{
-    // The truncated series errs most where |u| is largest, next to powers of
-    // two; the random part covers every exponent of the range.
-    const double dLowest = 0x1p-126;
-    const double dHighest = std::nextafter(0x1p127, 0.0);
-    std::vector<double> squares = { dLowest, dHighest, 1.0, 2.0, 0.5, std::sqrt(2.0), std::nextafter(2.0, 0.0),
-                                    std::nextafter(1.0, 2.0), std::nextafter(0x1p64, 0.0) };
-    std::mt19937_64 random(1);
-    std::uniform_int_distribution<uint64_t> inRange(ToBits(dLowest), ToBits(dHighest));
-    for (int i = 0; i < 1000000; ++i)
-        squares.push_back(FromBits(inRange(random)));
-    double dWorst = 0.0;
-    for (double dSquared : squares) {
-        const double dError = std::fabs(ApproximateLevel(dSquared) - (17.5 * std::log(dSquared) - 525.0));
-        if (dError > dWorst)
-            dWorst = dError;
-    }
-    EXPECT_LE(dWorst, kApproximateLevelError);
-}
-
-TEST(SquaredMagnitudeLevel, EqualsThePlainFormulaNextToEveryTruncationStep)
-{
-    // Every step of every normal double's level, approached from both sides
-    // in ulp distances 1, 2, 3, 4, 6, 8, ... 2^34 and at random ones below
-    // 2^34. The fallback window is about 2^28 ulps wide, so this crosses it
-    // and goes 60 times past it, where only the approximation decides.
-    std::vector<int64_t> offsets = { 0 };
-    for (int64_t nPower = 1; nPower <= (int64_t(1) << 34); nPower *= 2)
-        for (int64_t nOffset : { nPower, nPower + nPower / 2 })
-            offsets.insert(offsets.end(), { nOffset, -nOffset });
-    std::mt19937_64 random(2);
-    std::uniform_int_distribution<int64_t> anyOffset(-(int64_t(1) << 34), int64_t(1) << 34);
-
-    Mismatches mismatches;
-    const int32_t nLowest = static_cast<int32_t>(17.5 * std::log(DBL_MIN) - 525.0);
-    const int32_t nHighest = static_cast<int32_t>(17.5 * std::log(DBL_MAX) - 525.0);
-    for (int32_t nLevel = nLowest; nLevel <= nHighest; ++nLevel) {
-        const uint64_t nStep = ToBits(StepSquared(nLevel));
-        for (int64_t nOffset : offsets)
-            mismatches.CheckSquared(FromBits(nStep + nOffset));
-        for (int i = 0; i < 32; ++i)
-            mismatches.CheckSquared(FromBits(nStep + anyOffset(random)));
-    }
-    EXPECT_EQ(mismatches.Count(), 0);
-}
-
-TEST(SquaredMagnitudeLevel, EqualsThePlainFormulaForEveryKindOfDouble)
-{
-    Mismatches mismatches;
-    const double dInf = INFINITY;
-    // The ends of the fast path's range and of the doubles.
-    for (double dSquared : { 0x1p-126, std::nextafter(0x1p-126, 0.0), 0x1p127, std::nextafter(0x1p127, 0.0), 0.0, -0.0,
-                             DBL_MIN, std::nextafter(DBL_MIN, 0.0), DBL_TRUE_MIN, DBL_MAX, dInf, -dInf, double(NAN),
-                             -1.0, 1.0, -DBL_MIN })
-        mismatches.CheckSquared(dSquared);
-    // Random bit patterns: negative, subnormal, infinite and NaN ones too.
-    std::mt19937_64 random(3);
-    for (int i = 0; i < 2000000; ++i)
-        mismatches.CheckSquared(FromBits(random()));
-    EXPECT_EQ(mismatches.Count(), 0);
 }
 
 // The levels every kernel must get right: both parts at random (negative,
