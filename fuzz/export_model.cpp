@@ -1,25 +1,10 @@
 #include "export_model.h"
 
+#include "plain_model.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-int32_t PlainLevel(float fX, float fY)
-{
-    const double x = fX;
-    const double y = fY;
-    const double magnitude = std::sqrt(x * x + y * y);
-    if (std::isnan(magnitude) || std::isinf(magnitude) || magnitude == 0.0)
-        return 0;
-    return static_cast<int32_t>(std::trunc((std::log(magnitude) * 20 - 300) * 1.75));
-}
-
-int32_t PlainBandBin(int32_t nBand, int32_t nSamples, int32_t nBands)
-{
-    const double binsPerBand = (nSamples * 0.25) / nBands;
-    const int32_t nBin = static_cast<int32_t>(std::trunc(nBand * binsPerBand));
-    return std::min(std::max(nBin, 1), nSamples / 4 - 1);
-}
 
 void ModelExport(const ExportCase& c, bool bHostHasTransform, ExportExpectation& e)
 {
@@ -33,7 +18,7 @@ void ModelExport(const ExportCase& c, bool bHostHasTransform, ExportExpectation&
             int32_t nLevel = 0;
             if (pSpectrum) {
                 const int32_t nBin = PlainBandBin(j, c.nSamples, c.nBands);
-                nLevel = PlainLevel((*pSpectrum)[nBin], (*pSpectrum)[nBin + c.nSamples / 4]);
+                nLevel = PlainBinLevel((*pSpectrum)[nBin], (*pSpectrum)[nBin + c.nSamples / 4]);
             }
             e.log.AddSetElement(j, nLevel);
         }

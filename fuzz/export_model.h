@@ -1,7 +1,7 @@
 // What one call of the export must do, worked out from the host contract and
-// the library's decisions in plain double arithmetic. It shares no code with
-// the library on purpose: if a change there moves a single level or call,
-// the two disagree.
+// the library's decisions with the plain model of the levels. It shares no
+// code with the library on purpose: if a change there moves a single level
+// or call, the two disagree.
 #ifndef FUZZ_EXPORT_MODEL_H
 #define FUZZ_EXPORT_MODEL_H
 
@@ -21,15 +21,6 @@ struct ExportExpectation {
     // The transform's input; empty when there is no transform call.
     std::vector<float> fold;
 };
-
-// trunc((ln(sqrt(x^2 + y^2)) * 20 - 300) * 1.75); 0 for a magnitude of 0,
-// infinity or NaN.
-int32_t PlainLevel(float fX, float fY);
-
-// The bin band nBand reports for a count of nSamples >= 8: the bins per
-// band worked out first, then trunc(nBand * step), at least 1 and below
-// nSamples / 4.
-int32_t PlainBandBin(int32_t nBand, int32_t nSamples, int32_t nBands);
 
 // Fills e, which keeps its memory, as the case does.
 void ModelExport(const ExportCase& c, bool bHostHasTransform, ExportExpectation& e);

@@ -4,6 +4,7 @@
 //
 //   sonabar_abi_*_test SONABAR_DLL TONEWERK_DLL
 #include "c_int_array.h"
+#include "plain_model.h"
 #include "test_arguments.h"
 #include "sonabar_loading.h"
 #include "import_hook.h"
@@ -91,7 +92,7 @@ std::vector<int32_t> TonesBlock(const double (&amplitudes)[kBands])
     return samples;
 }
 
-// (ln|X_k| * 20 - 300) * 1.75 of the block's exact DFT, before truncation.
+// The untruncated level of each band's bin in the block's exact DFT.
 std::vector<double> UntruncatedBandLevels(const std::vector<int32_t>& samples)
 {
     const double dPi = 3.14159265358979323846;
@@ -102,7 +103,7 @@ std::vector<double> UntruncatedBandLevels(const std::vector<int32_t>& samples)
             const double dMono = (static_cast<double>(samples[2 * i]) + samples[2 * i + 1]) / 2;
             sum += dMono * std::polar(1.0, -2 * dPi * bin * i / kPoints);
         }
-        levels.push_back((log(std::abs(sum)) * 20 - 300) * 1.75);
+        levels.push_back(PlainUntruncatedLevel(std::abs(sum)));
     }
     return levels;
 }

@@ -1,11 +1,12 @@
-// The fast level paths against the plain formula MagnitudeLevel(sqrt(s)):
-// millions of inputs, random and next to every truncation step, on each
-// build against that build's own logarithm. Every kernel, the scalar one
+// The level paths against the plain model (testing/plain_model): millions
+// of inputs, random and next to every truncation step, on each build
+// against that build's own logarithm. Every kernel, the scalar one
 // and the one four bins at a time, gets the same component pairs.
 #include "spectrum_math.h"
 #include "process_block.h"
 #include "four_lane_levels.h"
 
+#include "plain_model.h"
 #include "platform_standin.h"
 #include "recording_fft.h"
 #include "recording_int_array.h"
@@ -22,20 +23,9 @@
 
 namespace {
 
-int32_t PlainLevel(double dSquared)
+double Magnitude(float fX, float fY)
 {
-    return MagnitudeLevel(std::sqrt(dSquared));
-}
-
-int32_t PlainBinLevel(float fX, float fY)
-{
-    return PlainLevel(double(fX) * double(fX) + double(fY) * double(fY));
-}
-
-// The exact level before truncation, well within 1e-12 of it.
-double ExactLevel(float fX, float fY)
-{
-    return 17.5 * std::log(double(fX) * double(fX) + double(fY) * double(fY)) - 525.0;
+    return std::sqrt(double(fX) * double(fX) + double(fY) * double(fY));
 }
 
 float FloatFromBits(uint32_t nBits)
@@ -240,7 +230,7 @@ TEST(SingleLevels, StayWithinTheirBound)
         for (int nLane = 0; nLane < 4; ++nLane) {
             ASSERT_NE(inRange[nLane], 0.0f) << HexFloat(pairs.xs[i + nLane]) << ", " << HexFloat(pairs.ys[i + nLane]);
             const double dApproximate = whole[nLane] + (double(firsts[nLane]) + offsets[nLane] + rests[nLane]);
-            dWorst = std::max(dWorst, std::fabs(dApproximate - ExactLevel(pairs.xs[i + nLane], pairs.ys[i + nLane])));
+            dWorst = std::max(dWorst, std::fabs(dApproximate - PlainUntruncatedLevel(Magnitude(pairs.xs[i + nLane], pairs.ys[i + nLane]))));
         }
     }
     EXPECT_LE(dWorst, kSingleLevelError);
@@ -274,16 +264,6 @@ TEST(LevelsOfBins, TakesTheScalarPathWhereverALaneIsNotSure)
             }
 }
 
-// Band j's bin worked out here anew: trunc(j * step) with the step from
-// nSamples * 0.25, bin 0 reported as bin 1, nothing past the last computed
-// bin.
-int32_t PlainBandBin(int32_t nSamples, int32_t nBands, int32_t nBand)
-{
-    const double dStep = nSamples * 0.25 / nBands;
-    const int32_t nBin = static_cast<int32_t>(std::trunc(nBand * dStep));
-    return std::min(std::max(nBin, 1), nSamples / 4 - 1);
-}
-
 struct BlockCase {
     int32_t nSamples;
     int32_t nBands;
@@ -315,10 +295,8 @@ TEST(ProcessBlock, WritesThePlainLevelOfEachBandsBin)
 
         const int32_t nBins = c.nSamples / 4;
         for (int32_t j = 0; j < c.nBands; ++j) {
-            const int32_t nBin = PlainBandBin(c.nSamples, c.nBands, j);
-            const double dX = spectrum[nBin];
-            const double dY = spectrum[nBin + nBins];
-            ASSERT_EQ(array.Values()[j], PlainLevel(dX * dX + dY * dY))
+            const int32_t nBin = PlainBandBin(j, c.nSamples, c.nBands);
+            ASSERT_EQ(array.Values()[j], PlainBinLevel(spectrum[nBin], spectrum[nBin + nBins]))
                 << c.nSamples << " samples, " << c.nBands << " bands, band " << j;
         }
         EXPECT_EQ(standin::LiveAllocations(), 0);
