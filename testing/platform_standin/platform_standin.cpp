@@ -37,6 +37,7 @@ void Reset()
     state.log.clear();
     state.debugOutput.clear();
     state.nAllocationsUntilFailure = 0;
+    state.liveBlocks.clear();
 }
 
 void AddModule(const char* pszName, void* hModule)

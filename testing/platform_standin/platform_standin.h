@@ -11,8 +11,9 @@
 
 namespace standin {
 
-// Forgets modules, output, the log and any planned failure. Allocations
-// still live stay counted.
+// Forgets modules, output, the log, any planned failure and the blocks
+// still live, so that each test counts only its own. A block forgotten
+// is not freed: LeakSanitizer still reports it at exit.
 void Reset();
 
 void AddModule(const char* pszName, void* hModule);

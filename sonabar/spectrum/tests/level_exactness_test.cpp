@@ -131,8 +131,8 @@ TEST(LevelKernels, EqualThePlainFormulaForRandomComponents)
 Pairs StepPairs()
 {
     Pairs pairs;
-    const int32_t nLowest = BinLevel(FLT_TRUE_MIN, 0.0f);
-    const int32_t nHighest = BinLevel(FLT_MAX, FLT_MAX);
+    const int32_t nLowest = PlainBinLevel(FLT_TRUE_MIN, 0.0f);
+    const int32_t nHighest = PlainBinLevel(FLT_MAX, FLT_MAX);
     std::mt19937 random(6);
     std::uniform_real_distribution<double> anyDistance(-1e-4, 1e-4);
     for (int32_t nLevel = nLowest; nLevel <= nHighest; ++nLevel) {
@@ -189,7 +189,7 @@ TEST(LevelKernels, EqualThePlainFormulaWhereTheSeriesErrsMost)
         ExpectPlainLevels(kernel, pairs);
 }
 
-TEST(SingleLevels, ConstantsAreTheirDefinitionsRoundedToSingle)
+TEST(FourLaneLevels, ConstantsAreTheirDefinitionsRoundedToSingle)
 {
     // Worked out anew in long double, far finer than a single's ulp.
     const long double ldLn2 = std::log(2.0L);
@@ -199,7 +199,7 @@ TEST(SingleLevels, ConstantsAreTheirDefinitionsRoundedToSingle)
     EXPECT_EQ(kSingleLevelOffset, static_cast<float>(2067.0L - 127.0L * 17.5L * ldLn2 + 17.5L * std::log(ldC) - 525.0L));
 }
 
-TEST(SingleLevels, StayWithinTheirBound)
+TEST(FourLaneLevels, StayWithinTheirBound)
 {
     // Random parts, and squares next to powers of two, where the series errs
     // most, in every binade of the range.
@@ -234,6 +234,35 @@ TEST(SingleLevels, StayWithinTheirBound)
         }
     }
     EXPECT_LE(dWorst, kSingleLevelError);
+}
+
+// The lanes four at a time takes are those whose single-precision sum of
+// squares lies where its error bound is proven, [2^-100, FLT_MAX]; every
+// other lane is left to the scalar path, whatever its level.
+TEST(FourLaneLevels, TrustOnlyTheRangeTheirBoundIsProvenFor)
+{
+    const float fInf = INFINITY;
+    const struct {
+        float fX;
+        float fY;
+        bool bInRange;
+    } cases[] = {
+        { 0x1p-50f, 0.0f, true }, // 2^-100, the lowest
+        { std::nextafter(0x1p-50f, 0.0f), 0.0f, false },
+        { 0x1p-51f, 0x1p-51f, false }, // 2^-101
+        { 0x1p-63f, 0.0f, false }, // 2^-126, the lowest normal float
+        { 0x1p-58f, 0x1p-70f, false }, // 2^-116 with a square that underflows
+        { 0x1.fffffep63f, 0.0f, true }, // just below FLT_MAX
+        { 0x1p64f, 0.0f, false }, // the square overflows
+        { 0x1.8p63f, 0x1.8p63f, false }, // each square fits, their sum does not
+        { 0.0f, 0.0f, false },
+        { fInf, 0.0f, false },
+        { NAN, 1.0f, false },
+    };
+    for (const auto& c : cases) {
+        const FourLevelStart start = StartFourLevels(_mm_set1_ps(c.fX), _mm_set1_ps(c.fY));
+        EXPECT_EQ(_mm_movemask_ps(start.vbInRange), c.bInRange ? 0xF : 0) << HexFloat(c.fX) << ", " << HexFloat(c.fY);
+    }
 }
 
 TEST(LevelsOfBins, TakesTheScalarPathWhereverALaneIsNotSure)

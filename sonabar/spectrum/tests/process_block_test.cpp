@@ -34,6 +34,16 @@ std::vector<int32_t> Ramp(int32_t nCount)
     return values;
 }
 
+// The entries of the log that begin with the call's name, in order.
+Log CallsOf(const Log& log, const std::string& call)
+{
+    Log calls;
+    for (const std::string& entry : log)
+        if (entry.compare(0, call.size(), call) == 0)
+            calls.push_back(entry);
+    return calls;
+}
+
 void Append(Log& log, const std::string& prefix, int32_t nFirst, int32_t nEnd, const std::string& suffix = "")
 {
     for (int32_t i = nFirst; i < nEnd; ++i)
@@ -83,13 +93,9 @@ TEST_F(ProcessBlockTest, OddCountNeverReadsTheLastElement)
 {
     RecordingIntArray array(Ramp(17), log);
     ProcessBlock(&fft, &array, 17, 2);
-    Log reads;
-    for (const std::string& entry : log)
-        if (entry.rfind("GetElementPtr", 0) == 0)
-            reads.push_back(entry);
     Log expected;
     Append(expected, "GetElementPtr ", 0, 16);
-    EXPECT_EQ(reads, expected);
+    EXPECT_EQ(CallsOf(log, "GetElementPtr "), expected);
     EXPECT_EQ(fft.input.size(), 8u);
 }
 
@@ -124,7 +130,7 @@ TEST_F(ProcessBlockTest, SilenceReportsZeroInEveryBand)
     RecordingIntArray array(values, log);
     ProcessBlock(&fft, &array, 128, 8);
     EXPECT_EQ(fft.input, std::vector<float>(64, 0.0f));
-    Log writes(log.end() - 10, log.end() - 2);
+    const Log writes = CallsOf(log, "SetElement ");
     Log expected;
     Append(expected, "SetElement ", 0, 8, " = 0");
     EXPECT_EQ(writes, expected);
@@ -140,7 +146,7 @@ TEST_F(ProcessBlockTest, CountNotAMultipleOfFourReportsOnlyComputedBins)
         std::copy(spectrum, spectrum + 5, pData);
     };
     ProcessBlock(&fft, &array, 11, 4);
-    Log writes(log.end() - 6, log.end() - 2);
+    const Log writes = CallsOf(log, "SetElement ");
     Log expected;
     Append(expected, "SetElement ", 0, 4, " = -444");
     EXPECT_EQ(writes, expected);
@@ -151,7 +157,7 @@ TEST_F(ProcessBlockTest, ManyMoreBandsThanBins)
     RecordingIntArray array(Ramp(16), log);
     LeaveMagnitudes(fft, { 1.0f, 10.0f, 100.0f, 1e7f });
     ProcessBlock(&fft, &array, 16, 100);
-    Log writes(log.end() - 102, log.end() - 2);
+    const Log writes = CallsOf(log, "SetElement ");
     Log expected;
     Append(expected, "SetElement ", 0, 50, " = -444");
     Append(expected, "SetElement ", 50, 75, " = -363");
