@@ -1,5 +1,12 @@
 // The host's side of the contract: its two interfaces, laid out as the host
 // lays them out, and the identifier of the transform interface.
+//
+// Both interfaces are abstract classes of plain virtual functions, so their
+// members use the platform's member calling convention (thiscall on 32-bit
+// Windows, with either compiler family). Operations the library never calls
+// hold their places in the table; there is no virtual destructor, whose
+// entries differ between compilers. The host owns every object behind them;
+// the library never releases one.
 #ifndef SONABAR_HOST_INTERFACES_H
 #define SONABAR_HOST_INTERFACES_H
 
@@ -31,8 +38,7 @@ const HostIID IID_IHostFFT = {
 
 // The caller's array of signed 32-bit integers. The first four operations
 // are never called; they hold their places so GetElementPtr is the fifth
-// entry of the table and SetElement the sixth. No virtual destructor: it
-// would add entries whose number differs between compilers.
+// entry of the table (offset 0x10) and SetElement the sixth (0x14).
 class IHostIntArray {
 public:
     virtual void Unused1() = 0;
@@ -49,9 +55,14 @@ public:
 // ever passes; what the mode means is the host's.
 const int32_t kSonabarTransformMode = 1;
 
-// The host's transform: PreTransform then Transform (nMode
-// kSonabarTransformMode) leave the spectrum of the nPoints values at pData
-// in split form: bin k's two parts at positions k and k + nPoints/2.
+// The host's transform, obtained from Tonewerk's "CreateInterface" with the
+// address of IID_IHostFFT (a __cdecl or a __stdcall factory both work).
+// PreTransform then Transform (nMode kSonabarTransformMode), in place, leave
+// the spectrum of the nPoints values at pData in split form: for each of
+// the nPoints / 2 bins k, its two parts at positions k and k + nPoints / 2.
+// Which point counts it accepts, its scale and any window are the host's.
+// Transform is the third entry of the table (0x08), PreTransform the fourth
+// (0x0C).
 class IHostFFT {
 public:
     virtual void Unused1() = 0;
