@@ -60,6 +60,6 @@ std::string ConversionHint(const std::string& soundFile)
     if (soundFile == "-")
         return "play it through ffmpeg or sox on the way in, as in ... | ffmpeg -i -" + play;
     const std::string quoted = "\"" + soundFile + "\"";
-    return "play it through sox or ffmpeg into standard input: sox " + quoted + " -t wav - | HostApp.exe -, or ffmpeg -i " +
-           quoted + play;
+    return "play it through sox or ffmpeg into standard input: sox " + quoted + " -t wav - | HostApp.exe -, " +
+           "or ffmpeg -i " + quoted + play;
 }

@@ -67,7 +67,8 @@ bool ParseExtension(const uint8_t* pBody, size_t cbBody, bool bBigEndian, uint16
         return Fail(error, "inconsistent header: " + std::to_string(nValidBits) + " valid bits in " +
                                std::to_string(nBits) + "-bit samples");
     if (memcmp(pBody + 26, kSubformatTail, sizeof kSubformatTail) != 0)
-        return Fail(error, "unsupported encoding: WAVE_FORMAT_EXTENSIBLE subformat is not integer PCM, float, \xC2\xB5-law or A-law");
+        return Fail(error, "unsupported encoding: WAVE_FORMAT_EXTENSIBLE subformat is not integer PCM, float, "
+                           "\xC2\xB5-law or A-law");
     nChannelMask = Read32(pBody + 20, bBigEndian);
     nTag = Read16(pBody + 24, bBigEndian);
     return true;

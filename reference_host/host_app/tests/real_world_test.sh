@@ -1,7 +1,7 @@
 #!/bin/sh
 # The host on sound written by Debian's sox, as the wider world writes it:
 # WAVE_FORMAT_EXTENSIBLE above 16 bits, float of both sizes, 8-bit, RIFX,
-# mu-law and A-law, one to six channels, rates other than 44.1 kHz, through
+# µ-law and A-law, one to six channels, rates other than 44.1 kHz, through
 # a pipe into standard input, with the sizes sox leaves when it cannot seek
 # back, and files of other formats with the line that plays them.
 # Usage: real_world_test.sh RUN_WIN32 HOST_APP WORK_DIRECTORY
@@ -66,7 +66,7 @@ rifx-s16-stereo-44k|-b 16
 rifx-s24-mono-48k|-b 24
 CASES
 
-# Runs the host on standard input from the command before it, as a user
+# Runs the host on standard input fed by the shell command $1, as a user
 # pipes sox into it; out, err and status are what it gave.
 song="$work/s16-stereo-44k.wav"
 play_stdin() {
@@ -102,8 +102,8 @@ CASES
 while IFS='|' read -r seconds last; do
     name="progress-$seconds"
     script -qec "sox -q -n -r 8000 -c 1 -b 8 -e unsigned -t raw - synth $seconds sine 1000 |
-        sox -V1 -t raw -r 8000 -e unsigned -b 8 -c 1 - -t wav - | '$run_win32' '$host' - >/dev/null" /dev/null </dev/null \
-        > "$work/progress"
+        sox -V1 -t raw -r 8000 -e unsigned -b 8 -c 1 - -t wav - | '$run_win32' '$host' - >/dev/null" \
+        /dev/null </dev/null > "$work/progress"
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status"
     if [ -z "$last" ]; then
@@ -133,8 +133,8 @@ while IFS='|' read -r extension format; do
     err=$("$run_win32" "$host" "$file" 2>&1 >/dev/null)
     status=$?
     [ "$status" -eq 1 ] || fail "exit status $status"
-    echo "$err" | grep -q "^HostApp: $file: $format, not RIFF/WAVE; play it through sox or ffmpeg into standard input" ||
-        fail "message: $err"
+    expected="^HostApp: $file: $format, not RIFF/WAVE; play it through sox or ffmpeg into standard input"
+    echo "$err" | grep -q "$expected" || fail "message: $err"
     command=$(echo "$err" | sed -n 's/.*into standard input: \(sox .*\) | HostApp.exe -, or ffmpeg .*/\1/p')
     play_stdin "$command"
     [ "$status" -eq 0 ] || fail "the line it gives, $command: exit status $status: $err"

@@ -42,17 +42,17 @@ uint64_t IntegerContainer(const FmtFields& fields, double dValue)
     return nContainerBits == 8 ? nJustified ^ 0x80 : nJustified;
 }
 
+template <typename Bits, typename Float>
+uint64_t BitsOf(Float value)
+{
+    Bits nBits;
+    memcpy(&nBits, &value, sizeof nBits);
+    return nBits;
+}
+
 uint64_t FloatContainer(const FmtFields& fields, double dValue)
 {
-    if (fields.nBits == 64) {
-        uint64_t nBits;
-        memcpy(&nBits, &dValue, sizeof nBits);
-        return nBits;
-    }
-    const float fValue = static_cast<float>(dValue);
-    uint32_t nBits;
-    memcpy(&nBits, &fValue, sizeof nBits);
-    return nBits;
+    return fields.nBits == 64 ? BitsOf<uint64_t>(dValue) : BitsOf<uint32_t>(static_cast<float>(dValue));
 }
 
 }
@@ -126,7 +126,8 @@ Bytes SineSamples(const FmtFields& fields, double dHz, double dAmplitude, uint32
     Bytes samples;
     for (uint32_t i = 0; i < nFrames; ++i) {
         const double dValue = dAmplitude * sin(2.0 * kPi * dHz * i / fields.nSampleRate);
-        const uint64_t nContainer = fields.nTag == 3 ? FloatContainer(fields, dValue) : IntegerContainer(fields, dValue);
+        const uint64_t nContainer =
+            fields.nTag == 3 ? FloatContainer(fields, dValue) : IntegerContainer(fields, dValue);
         for (uint16_t c = 0; c < fields.nChannels; ++c)
             AppendNumber(samples, nContainer, ContainerBytes(fields), fields.bBigEndian);
     }

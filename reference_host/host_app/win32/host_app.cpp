@@ -187,7 +187,7 @@ bool OpenInput(const std::string& name, const Console& console, Sound& sound)
             return false;
         }
         sound.facts.identity = StandardInputIdentity();
-        sound.fileSource.reset(new FileSource(OpenStandardInput()));
+        sound.fileSource.reset(new FileSource(BinaryStandardInput()));
         return true;
     }
     sound.facts = ExamineFile(name);

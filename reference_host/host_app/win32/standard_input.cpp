@@ -6,7 +6,7 @@
 #include <io.h>
 #include <windows.h>
 
-FILE* OpenStandardInput()
+FILE* BinaryStandardInput()
 {
     _setmode(_fileno(stdin), _O_BINARY);
     return stdin;

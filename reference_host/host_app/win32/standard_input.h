@@ -7,7 +7,7 @@
 #include <string>
 
 // Standard input in binary mode.
-FILE* OpenStandardInput();
+FILE* BinaryStandardInput();
 
 // Whether standard input is a console, which holds no sound file but what
 // is typed.
