@@ -57,6 +57,17 @@ std::string HzText(double dHz)
     return Format(dHz >= 100.0 ? "%.0f Hz" : "%.3g Hz", dHz);
 }
 
+bool LengthKnown(double dTotalSeconds)
+{
+    return dTotalSeconds >= 0;
+}
+
+// " of 5.00 s", or nothing when the length is unknown.
+std::string OfTotal(double dTotalSeconds)
+{
+    return LengthKnown(dTotalSeconds) ? Format(" of %.2f s", dTotalSeconds) : "";
+}
+
 std::string Clock(double dSeconds)
 {
     const long nSeconds = static_cast<long>(dSeconds);
@@ -77,8 +88,10 @@ int32_t LoudestBand(const int32_t* pLevels, int32_t nBands)
 
 std::string RunSummary(const RunInfo& info)
 {
-    return info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " +
-           Format("%.2f s; ", info.dTotalSeconds) + std::to_string(info.nBands) + " bands of " +
+    const std::string length =
+        LengthKnown(info.dTotalSeconds) ? Format("%.2f s", info.dTotalSeconds) : "length unknown";
+    return info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " + length + "; " +
+           std::to_string(info.nBands) + " bands of " +
            HzText(info.nSampleRate / 2.0 / info.nBands) + ", " + std::to_string(info.nBlock) +
            " samples per call, range " + std::to_string(info.range.nLow) + ":" +
            std::to_string(info.range.nHigh);
@@ -138,7 +151,7 @@ std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, con
     const int nForSource = layout.nWidth - DisplayWidth(title + details);
     lines.push_back(nForSource >= 8 ? title + FitToWidth(info.source, nForSource) + details
                                     : FitToWidth(title + info.source + details, layout.nWidth));
-    std::string time = Format("%.2f s", dSeconds) + Format(" of %.2f s", info.dTotalSeconds);
+    std::string time = Format("%.2f s", dSeconds) + OfTotal(info.dTotalSeconds);
     if (nColumns < info.nBands) {
         const int32_t nFewest = info.nBands / nColumns;
         const int32_t nMost = (info.nBands + nColumns - 1) / nColumns;
@@ -190,12 +203,14 @@ std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, 
 
 std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed)
 {
-    return Format("interrupted at %.2f s", dPlayedSeconds) + Format(" of %.2f s; ", dTotalSeconds) +
+    return Format("interrupted at %.2f s", dPlayedSeconds) + OfTotal(dTotalSeconds) + "; " +
            (bAnyPlayed ? "the outputs hold what was played" : "nothing was played, no output written");
 }
 
 std::string ProgressText(double dPlayedSeconds, double dTotalSeconds)
 {
+    if (!LengthKnown(dTotalSeconds))
+        return Clock(dPlayedSeconds) + " played";
     const double dPercent = dTotalSeconds > 0 ? 100.0 * dPlayedSeconds / dTotalSeconds : 100.0;
     return Clock(dPlayedSeconds) + " of " + Clock(dTotalSeconds) + Format(" played (%.0f%%)", dPercent);
 }

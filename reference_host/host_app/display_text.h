@@ -9,19 +9,23 @@
 #include <string>
 #include <vector>
 
+// The total of a sound whose length is known only once it ends.
+const double kLengthUnknown = -1.0;
+
 struct RunInfo {
-    std::string source; // "demo signal" or the sound file's name
+    std::string source; // "demo signal", the sound file's name or "standard input"
     uint32_t nSampleRate;
     int32_t nBands;
     int32_t nBlock;
     LevelRange range;
-    double dTotalSeconds;
+    double dTotalSeconds; // or kLengthUnknown
 };
 
 // The first of the loudest bands.
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands);
 
-// "demo signal: 44100 Hz, 5.00 s; 32 bands of 689 Hz, 4096 samples per call, range 150:470"
+// "demo signal: 44100 Hz, 5.00 s; 32 bands of 689 Hz, 4096 samples per call, range 150:470",
+// "length unknown" in place of the seconds when it is
 std::string RunSummary(const RunInfo& info);
 
 // How the live display fits a terminal window.
@@ -57,10 +61,11 @@ std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLin
 // "block 12  1.115 s  loudest band 5 (3445 Hz) at 412"
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info);
 
-// "interrupted at 12.35 s of 60.00 s; the outputs hold what was played"
+// "interrupted at 12.35 s of 60.00 s; the outputs hold what was played",
+// without "of ..." when the length is unknown
 std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed);
 
-// "12:34 of 1:00:00 played (20%)"
+// "12:34 of 1:00:00 played (20%)", or "12:34 played" when the length is unknown
 std::string ProgressText(double dPlayedSeconds, double dTotalSeconds);
 
 #endif

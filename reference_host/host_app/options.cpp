@@ -127,9 +127,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
 
 std::string UsageText()
 {
-    return std::string("Usage: HostApp [options] [--] [FILE.wav]\n") +
-           "Plays FILE, or a built-in 5-second signal, through Sonabar.dll one block\n"
-           "at a time and shows the band levels GetFFTSp reports.\n"
+    return std::string("Usage: HostApp [options] [--] [FILE.wav | -]\n") +
+           "Plays FILE, standard input for -, or a built-in 5-second signal, through\n"
+           "Sonabar.dll one block at a time and shows the band levels GetFFTSp reports.\n"
            "\n"
            "  --bands N      bands per block (default 32; at most a quarter of --block)\n"
            "  --block N      interleaved samples per call (default 4096; a power of two\n"
@@ -152,7 +152,12 @@ std::string UsageText()
            "a full-scale sine on its band's bin reaches about 469 at --block 4096, and\n"
            "24 more for each doubling of the block.\n"
            "\n"
-           "Sound files: RIFF/WAVE, mono or stereo, 8/16/24/32-bit integer or 32-bit float PCM.\n"
+           "Sound files: RIFF/WAVE or RIFX, integer PCM of 1 to 64 bits, 32- or 64-bit float,\n"
+           "\xC2\xB5-law or A-law, any number of channels. Other formats go through sox or ffmpeg\n"
+           "into standard input: sox song.flac -t wav - | HostApp -. More than two channels\n"
+           "are mixed to stereo, each side the mean of its channels: by the channel mask, a\n"
+           "centre channel on both sides and the low-frequency one on neither; without one,\n"
+           "odd-numbered channels on the left and even-numbered on the right.\n"
            "Exit status: 0 played; 1 the sound file cannot be played; 2 bad command line, or\n"
            "an output that would go over the sound file or a file of another kind; 3 the file\n"
            "ended early (what it held was played); 4 the host could not load its modules or\n"

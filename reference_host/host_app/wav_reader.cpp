@@ -1,36 +1,26 @@
 #include "wav_reader.h"
 
-#include <math.h>
+#include "byte_order.h"
+#include "sample_decoding.h"
+#include "sound_signature.h"
+
+#include <algorithm>
 #include <string.h>
 
 namespace {
-
-uint16_t Le16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t Le32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-// The fixed tail every WAVE_FORMAT_EXTENSIBLE subformat GUID shares after
-// its leading format tag.
-const uint8_t kSubformatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
-                                    0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-
-const uint16_t kTagPcm = 1;
-const uint16_t kTagFloat = 3;
-const uint16_t kTagExtensible = 0xFFFE;
 
 // Bigger fmt chunks than this are no header a writer would make; refusing
 // them keeps a corrupt size from costing memory.
 const uint32_t kMaxFmtBytes = 1024;
 
-// The size a writer that cannot seek back leaves in the data chunk's header.
+// Sizes a writer that cannot seek back leaves in the data chunk's header:
+// this one, and sox's, which it cuts to whole frames.
 const uint32_t kStreamedDataSize = 0xFFFFFFFF;
+const uint32_t kSoxStreamedDataSize = 0x7FFFF000;
+
+// Frames are read in pieces of about this many bytes, so that a frame of
+// many channels costs no more memory than a block of stereo ones.
+const size_t kReadBytes = 1 << 16;
 
 // A chunk name as text, unprintable bytes as '?'.
 std::string ChunkName(const uint8_t* pId)
@@ -49,100 +39,30 @@ bool Fail(std::string& error, const std::string& what)
 
 }
 
-int32_t DecodeSample(const uint8_t* p, SampleEncoding encoding)
-{
-    switch (encoding) {
-    case SampleEncoding::kUnsigned8:
-        return static_cast<int32_t>(static_cast<uint32_t>(p[0] ^ 0x80) << 24);
-    case SampleEncoding::kSigned16:
-        return static_cast<int32_t>(static_cast<uint32_t>(Le16(p)) << 16);
-    case SampleEncoding::kSigned24:
-        return static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 |
-                                    static_cast<uint32_t>(p[1]) << 16 |
-                                    static_cast<uint32_t>(p[2]) << 24);
-    case SampleEncoding::kSigned32:
-        return static_cast<int32_t>(Le32(p));
-    case SampleEncoding::kFloat32: {
-        const uint32_t nBits = Le32(p);
-        float fValue;
-        memcpy(&fValue, &nBits, sizeof fValue);
-        const double dScaled = static_cast<double>(fValue) * 2147483648.0;
-        if (!(dScaled > -2147483648.0))
-            return dScaled == dScaled ? INT32_MIN : 0;
-        if (dScaled >= 2147483647.0)
-            return INT32_MAX;
-        return static_cast<int32_t>(lrint(dScaled));
-    }
-    }
-    return 0;
-}
-
-bool ParseFmtChunk(const uint8_t* pBody, size_t cbBody, WavFormat& format, std::string& error)
-{
-    if (cbBody < 16)
-        return Fail(error, "truncated header: fmt chunk of " + std::to_string(cbBody) +
-                               " bytes, 16 at least");
-    uint16_t nTag = Le16(pBody);
-    const uint16_t nChannels = Le16(pBody + 2);
-    const uint32_t nSampleRate = Le32(pBody + 4);
-    const uint32_t nByteRate = Le32(pBody + 8);
-    const uint16_t cbFrame = Le16(pBody + 12);
-    const uint16_t nBits = Le16(pBody + 14);
-
-    if (nTag == kTagExtensible) {
-        if (cbBody < 40 || Le16(pBody + 16) < 22)
-            return Fail(error, "truncated header: WAVE_FORMAT_EXTENSIBLE fmt chunk without its 22-byte extension");
-        const uint16_t nValidBits = Le16(pBody + 18);
-        if (nValidBits == 0 || nValidBits > nBits)
-            return Fail(error, "inconsistent header: " + std::to_string(nValidBits) +
-                                   " valid bits in " + std::to_string(nBits) + "-bit samples");
-        if (memcmp(pBody + 26, kSubformatTail, sizeof kSubformatTail) != 0)
-            return Fail(error, "unsupported encoding: WAVE_FORMAT_EXTENSIBLE subformat is not PCM or float");
-        nTag = Le16(pBody + 24);
-    }
-
-    if (nChannels == 0)
-        return Fail(error, "inconsistent header: 0 channels");
-    if (nTag == kTagPcm && nBits == 8)
-        format.encoding = SampleEncoding::kUnsigned8;
-    else if (nTag == kTagPcm && nBits == 16)
-        format.encoding = SampleEncoding::kSigned16;
-    else if (nTag == kTagPcm && nBits == 24)
-        format.encoding = SampleEncoding::kSigned24;
-    else if (nTag == kTagPcm && nBits == 32)
-        format.encoding = SampleEncoding::kSigned32;
-    else if (nTag == kTagFloat && nBits == 32)
-        format.encoding = SampleEncoding::kFloat32;
-    else if (nTag == kTagPcm)
-        return Fail(error, "unsupported encoding: " + std::to_string(nBits) + "-bit integer PCM");
-    else if (nTag == kTagFloat)
-        return Fail(error, "unsupported encoding: " + std::to_string(nBits) + "-bit float");
-    else
-        return Fail(error, "unsupported encoding: format tag " + std::to_string(nTag) +
-                               " (only PCM and float are supported)");
-    if (nChannels > 2)
-        return Fail(error, std::to_string(nChannels) + " channels: only mono and stereo are supported");
-    if (nSampleRate == 0)
-        return Fail(error, "inconsistent header: sample rate 0");
-    const uint32_t cbExpectedFrame = nChannels * (nBits / 8u);
-    if (cbFrame != cbExpectedFrame)
-        return Fail(error, "inconsistent header: block align " + std::to_string(cbFrame) +
-                               ", expected " + std::to_string(cbExpectedFrame));
-    const uint64_t nExpectedByteRate = static_cast<uint64_t>(nSampleRate) * cbFrame;
-    if (nByteRate != nExpectedByteRate)
-        return Fail(error, "inconsistent header: byte rate " + std::to_string(nByteRate) +
-                               ", expected " + std::to_string(nExpectedByteRate));
-    format.nChannels = nChannels;
-    format.nSampleRate = nSampleRate;
-    format.cbFrame = cbFrame;
-    return true;
-}
-
 size_t WavReader::Read(void* pBuffer, size_t cbWanted)
 {
     const size_t cbRead = m_source.Read(pBuffer, cbWanted);
     m_cbRead += cbRead;
     return cbRead;
+}
+
+bool WavReader::ReadRiffHeader(std::string& error)
+{
+    uint8_t riff[12];
+    const size_t cbRiff = Read(riff, sizeof riff);
+    if (cbRiff == 0)
+        return Fail(error, "empty file");
+    if (const char* pszFormat = OtherSoundFormat(riff, cbRiff)) {
+        m_bOtherFormat = true;
+        return Fail(error, std::string(pszFormat) + ", not RIFF/WAVE");
+    }
+    const bool bRiff = cbRiff == sizeof riff && memcmp(riff, "RIFF", 4) == 0;
+    const bool bRifx = cbRiff == sizeof riff && memcmp(riff, "RIFX", 4) == 0;
+    if (!(bRiff || bRifx) || memcmp(riff + 8, "WAVE", 4) != 0)
+        return Fail(error, "not a RIFF/WAVE file");
+    m_bBigEndian = bRifx;
+    m_cbRiff = Read32(riff + 4, m_bBigEndian);
+    return true;
 }
 
 bool WavReader::ReadChunkBody(uint32_t cbBody, std::vector<uint8_t>& body)
@@ -175,15 +95,37 @@ bool WavReader::SkipBytes(uint64_t cbSkip)
     return true;
 }
 
+// A data size of 0 is a writer's placeholder too, unless the RIFF header's
+// size is the input's: then the chunk is really empty.
+bool WavReader::IsStreamedSize(uint32_t cbData) const
+{
+    if (cbData == kStreamedDataSize || cbData == kSoxStreamedDataSize ||
+        cbData == kSoxStreamedDataSize - kSoxStreamedDataSize % m_format.cbFrame)
+        return true;
+    return cbData == 0 && (m_cbInput == kUnknownSize || m_cbRiff + 8ull != m_cbInput);
+}
+
+bool WavReader::StartData(uint32_t cbData, std::string& error)
+{
+    m_mix = StereoMix(m_format.nChannelMask, m_format.nChannels);
+    m_channels.resize(m_format.nChannels);
+    uint64_t cbClaimed = cbData;
+    if (IsStreamedSize(cbData)) {
+        if (m_cbInput == kUnknownSize) {
+            m_bLengthKnown = false;
+            m_nClaimedFrames = UINT64_MAX;
+            return true;
+        }
+        cbClaimed = m_cbInput >= m_cbRead ? m_cbInput - m_cbRead : 0;
+    }
+    m_nClaimedFrames = cbClaimed / m_format.cbFrame;
+    return m_nClaimedFrames > 0 || Fail(error, "no samples: the data chunk is empty");
+}
+
 bool WavReader::Open(std::string& error)
 {
-    uint8_t riff[12];
-    const size_t cbRiff = Read(riff, sizeof riff);
-    if (cbRiff == 0)
-        return Fail(error, "empty file");
-    if (cbRiff < sizeof riff || memcmp(riff, "RIFF", 4) != 0 || memcmp(riff + 8, "WAVE", 4) != 0)
-        return Fail(error, "not a RIFF/WAVE file");
-
+    if (!ReadRiffHeader(error))
+        return false;
     bool bHaveFmt = false;
     std::vector<uint8_t> body;
     for (;;) {
@@ -193,7 +135,7 @@ bool WavReader::Open(std::string& error)
             return Fail(error, bHaveFmt ? "no data chunk" : "no fmt chunk");
         if (cbChunk < sizeof chunk)
             return Fail(error, "truncated header: the file ends inside a chunk header");
-        const uint32_t cbBody = Le32(chunk + 4);
+        const uint32_t cbBody = Read32(chunk + 4, m_bBigEndian);
 
         if (memcmp(chunk, "fmt ", 4) == 0) {
             if (bHaveFmt)
@@ -202,17 +144,13 @@ bool WavReader::Open(std::string& error)
                 return Fail(error, "inconsistent header: fmt chunk of " + std::to_string(cbBody) + " bytes");
             if (!ReadChunkBody(cbBody, body))
                 return Fail(error, "truncated header: the file ends inside the fmt chunk");
-            if (!ParseFmtChunk(body.data(), body.size(), m_format, error))
+            if (!ParseFmtChunk(body.data(), body.size(), m_bBigEndian, m_format, error, m_warning))
                 return false;
             bHaveFmt = true;
         } else if (memcmp(chunk, "data", 4) == 0) {
             if (!bHaveFmt)
                 return Fail(error, "inconsistent header: data chunk before the fmt chunk");
-            const uint64_t cbData = cbBody == kStreamedDataSize && m_cbInput >= m_cbRead ? m_cbInput - m_cbRead : cbBody;
-            m_nClaimedFrames = cbData / m_format.cbFrame;
-            if (m_nClaimedFrames == 0)
-                return Fail(error, "no samples: the data chunk is empty");
-            return true;
+            return StartData(cbBody, error);
         } else if (SkipBytes(cbBody)) {
             SkipPadByte(cbBody);
         } else {
@@ -223,19 +161,33 @@ bool WavReader::Open(std::string& error)
 
 size_t WavReader::ReadFrames(int32_t* pStereo, size_t nFrames)
 {
-    const uint64_t nLeft = m_bTruncated ? 0 : m_nClaimedFrames - m_nFramesRead;
-    const size_t nWanted = nFrames < nLeft ? nFrames : static_cast<size_t>(nLeft);
-    m_buffer.resize(nWanted * m_format.cbFrame);
-    const size_t nGot = Read(m_buffer.data(), m_buffer.size()) / m_format.cbFrame;
+    size_t nDone = 0;
+    while (nDone < nFrames) {
+        const size_t nGot = ReadSomeFrames(pStereo + 2 * nDone, nFrames - nDone);
+        if (nGot == 0)
+            break;
+        nDone += nGot;
+    }
+    return nDone;
+}
+
+// Up to one piece of frames; fewer only at the end of the data.
+size_t WavReader::ReadSomeFrames(int32_t* pStereo, size_t nFrames)
+{
+    const uint16_t cbFrame = m_format.cbFrame;
+    const uint64_t nLeft = m_bEnded ? 0 : m_nClaimedFrames - m_nFramesRead;
+    const size_t nPiece = kReadBytes / cbFrame > 0 ? kReadBytes / cbFrame : 1;
+    const size_t nWanted = static_cast<size_t>(std::min<uint64_t>({nFrames, nLeft, nPiece}));
+    m_buffer.resize(nWanted * cbFrame);
+    const size_t nGot = Read(m_buffer.data(), m_buffer.size()) / cbFrame;
     if (nGot < nWanted)
-        m_bTruncated = true;
-    const size_t cbSample = m_format.cbFrame / m_format.nChannels;
+        m_bEnded = true;
+    const SampleFormat& sample = m_format.sample;
     const uint8_t* pFrame = m_buffer.data();
-    for (size_t i = 0; i < nGot; ++i, pFrame += m_format.cbFrame) {
-        const int32_t nLeftSample = DecodeSample(pFrame, m_format.encoding);
-        pStereo[2 * i] = nLeftSample;
-        pStereo[2 * i + 1] =
-            m_format.nChannels == 2 ? DecodeSample(pFrame + cbSample, m_format.encoding) : nLeftSample;
+    for (size_t i = 0; i < nGot; ++i, pFrame += cbFrame) {
+        for (uint16_t c = 0; c < m_format.nChannels; ++c)
+            m_channels[c] = DecodeSample(pFrame + c * sample.cbSample, sample);
+        m_mix.Mix(m_channels.data(), pStereo + 2 * i);
     }
     m_nFramesRead += nGot;
     return nGot;

@@ -113,6 +113,25 @@ TEST(DisplayTextTest, BlockLineNamesTheLoudestBandAndItsFrequency)
     EXPECT_EQ(BlockLine(12, 1.1145, levels, Info(4)), "block 12  1.115 s  loudest band 1 (6000 Hz) at 420");
 }
 
+// A stream's length is known only once it ends: every text gives the time
+// played without a total.
+TEST(DisplayTextTest, ASoundOfUnknownLengthHasNoTotal)
+{
+    RunInfo info = Info(4);
+    info.source = "standard input";
+    info.dTotalSeconds = kLengthUnknown;
+    EXPECT_EQ(RunSummary(info),
+              "standard input: 48000 Hz, length unknown; 4 bands of 6000 Hz, 4096 samples per call, range 100:500");
+    const int32_t levels[4] = {};
+    EXPECT_EQ(BarDisplay(levels, 61.5, info, LayoutForWindow(80, 24, 4))[1], "61.50 s");
+    EXPECT_EQ(InterruptedText(61.5, kLengthUnknown, true), "interrupted at 61.50 s; the outputs hold what was played");
+    EXPECT_EQ(InterruptedText(61.5, 120.0, true),
+              "interrupted at 61.50 s of 120.00 s; the outputs hold what was played");
+    EXPECT_EQ(ProgressText(3754.0, kLengthUnknown), "1:02:34 played");
+    // A known length of 0 is no unknown one.
+    EXPECT_EQ(ProgressText(0.0, 0.0), "0:00 of 0:00 played (100%)");
+}
+
 TEST(DisplayTextTest, SummaryAndProgress)
 {
     EXPECT_EQ(RunSummary(Info(32)),

@@ -29,6 +29,25 @@ std::string WorkDirectory()
     return directory;
 }
 
+struct Feed {
+    HANDLE hWrite;
+    const Bytes* pBytes;
+};
+
+// Writes the bytes into the pipe, then closes it: the end of the input.
+DWORD WINAPI WriteFeed(void* pParameter)
+{
+    const Feed& feed = *static_cast<const Feed*>(pParameter);
+    size_t nDone = 0;
+    DWORD cbWritten = 0;
+    while (nDone < feed.pBytes->size() &&
+           WriteFile(feed.hWrite, feed.pBytes->data() + nDone, static_cast<DWORD>(feed.pBytes->size() - nDone),
+                     &cbWritten, nullptr))
+        nDone += cbWritten;
+    CloseHandle(feed.hWrite);
+    return 0;
+}
+
 }
 
 std::string WorkPath(const std::string& name)
@@ -64,7 +83,12 @@ HostRun RunHost(const std::vector<std::string>& args, Output output)
     return RunHostIn(ProgramDirectory(), args, output);
 }
 
-HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>& args, Output output)
+namespace {
+
+// Runs the host with hIn as its standard input, which it closes, while a
+// thread writes pFeed's bytes, if any, into their pipe.
+HostRun RunWithInput(const std::wstring& directory, const std::vector<std::string>& args, Output output, HANDLE hIn,
+                     const Feed* pFeed)
 {
     std::wstring commandLine = L"\"" + directory + L"HostApp.exe\"";
     for (const std::string& arg : args)
@@ -81,7 +105,6 @@ HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>&
         hOut = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
     }
     HANDLE hErr = CreateFileA(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    HANDLE hIn = CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr);
 
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -98,8 +121,11 @@ HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>&
     CloseHandle(hIn);
     if (!bStarted) {
         ADD_FAILURE() << "cannot start " << commandLine << ": error " << GetLastError();
+        if (pFeed)
+            CloseHandle(pFeed->hWrite);
         return run;
     }
+    const HANDLE hFeeder = pFeed ? CreateThread(nullptr, 0, WriteFeed, const_cast<Feed*>(pFeed), 0, nullptr) : nullptr;
     if (output == Output::kPipe) {
         char buffer[4096];
         DWORD cbRead;
@@ -114,10 +140,42 @@ HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>&
     GetExitCodeProcess(process.hProcess, &run.nExit);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
+    if (hFeeder) {
+        WaitForSingleObject(hFeeder, INFINITE);
+        CloseHandle(hFeeder);
+    }
     if (output == Output::kFile)
         run.out = ReadFileText(outPath);
     run.err = ReadFileText(errPath);
     return run;
+}
+
+}
+
+HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>& args, Output output)
+{
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    return RunWithInput(directory, args, output,
+                        CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr), nullptr);
+}
+
+HostRun RunHostPiped(const Bytes& input, const std::vector<std::string>& args, Output output)
+{
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE hRead, hWrite;
+    CreatePipe(&hRead, &hWrite, &inherit, 0);
+    SetHandleInformation(hWrite, HANDLE_FLAG_INHERIT, 0);
+    const Feed feed = {hWrite, &input};
+    return RunWithInput(ProgramDirectory(), args, output, hRead, &feed);
+}
+
+HostRun RunHostReading(const std::string& inputPath, const std::vector<std::string>& args)
+{
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    return RunWithInput(ProgramDirectory(), args, Output::kFile,
+                        CreateFileA(inputPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                    OPEN_EXISTING, 0, nullptr),
+                        nullptr);
 }
 
 std::vector<std::string> Lines(const std::string& text)

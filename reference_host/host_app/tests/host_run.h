@@ -32,6 +32,10 @@ enum class Output { kFile, kPipe };
 HostRun RunHost(const std::vector<std::string>& args, Output output = Output::kFile);
 HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>& args,
                   Output output = Output::kFile);
+// The same with input written to its standard input through a pipe, or
+// with the file inputPath as its standard input.
+HostRun RunHostPiped(const Bytes& input, const std::vector<std::string>& args, Output output = Output::kFile);
+HostRun RunHostReading(const std::string& inputPath, const std::vector<std::string>& args);
 
 std::vector<std::string> Lines(const std::string& text);
 

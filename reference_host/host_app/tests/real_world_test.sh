@@ -1,8 +1,9 @@
 #!/bin/sh
-# The host on WAV files written by Debian's sox, as the wider world writes
-# them: WAVE_FORMAT_EXTENSIBLE above 16 bits, float, 8-bit, mono and stereo,
-# rates other than 44.1 kHz. Each plays in full with its tone in the band of
-# the tone's bin.
+# The host on sound written by Debian's sox, as the wider world writes it:
+# WAVE_FORMAT_EXTENSIBLE above 16 bits, float of both sizes, 8-bit, RIFX,
+# µ-law and A-law, one to six channels, rates other than 44.1 kHz, through
+# a pipe into standard input, with the sizes sox leaves when it cannot seek
+# back, and files of other formats with the line that plays them.
 # Usage: real_world_test.sh RUN_WIN32 HOST_APP WORK_DIRECTORY
 set -u
 run_win32=$1 host=$2 work=$3
@@ -39,7 +40,122 @@ s32-mono-96k|-b 32 -c 1 -r 96000|6000|feff|6000
 float-stereo-22k|-e floating-point -b 32 -c 2 -r 22050|2756.25|0300|2756
 u8-mono-8k|-e unsigned-integer -b 8 -c 1 -r 8000|1000|0100|1000
 s16-mono-11k|-b 16 -c 1 -r 11025|1378.125|0100|1378
+rifx-s16-stereo-44k|-B -b 16 -c 2 -r 44100|689.0625|0001|689
+rifx-s24-mono-48k|-B -b 24 -c 1 -r 48000|3000|fffe|3000
+rifx-float-stereo-22k|-B -e floating-point -b 32 -c 2 -r 22050|2756.25|0003|2756
+float64-stereo-44k|-e floating-point -b 64 -c 2 -r 44100|689.0625|0300|689
+ulaw-mono-8k|-e u-law -c 1 -r 8000|1000|0700|1000
+alaw-stereo-8k|-e a-law -c 2 -r 8000|1000|0600|1000
+s16-3ch-48k|-b 16 -c 3 -r 48000|3000|feff|3000
+s24-6ch-48k|-b 24 -c 6 -r 48000|3000|feff|3000
 CASES
+
+# The same levels as sox's own decoding of the file into a little-endian
+# RIFF file of integers, which the host read before.
+while IFS='|' read -r name options; do
+    wav="$work/$name.wav"
+    # shellcheck disable=SC2086
+    sox -q "$wav" -L $options "$work/$name-sox.wav" || { fail "sox failed"; continue; }
+    "$run_win32" "$host" --quiet --csv "$work/$name.csv" "$wav" || fail "exit status $?"
+    "$run_win32" "$host" --quiet --csv "$work/$name-sox.csv" "$work/$name-sox.wav" || fail "exit status $? on sox's"
+    cmp -s "$work/$name.csv" "$work/$name-sox.csv" || fail "levels other than those of sox's decoding"
+done <<'CASES'
+ulaw-mono-8k|-e signed-integer -b 16
+alaw-stereo-8k|-e signed-integer -b 16
+rifx-s16-stereo-44k|-b 16
+rifx-s24-mono-48k|-b 24
+CASES
+
+# Runs the host on standard input fed by the shell command $1, as a user
+# pipes sox into it; out, err and status are what it gave.
+song="$work/s16-stereo-44k.wav"
+play_stdin() {
+    out=$(eval "$1" | "$run_win32" "$host" --bands 32 - 2>"$work/err")
+    status=$?
+    err=$(cat "$work/err")
+}
+
+# sox writing a pipe, with the length it knows, or with its placeholders
+# when it reads a pipe itself.
+sox_with_length() {
+    sox -q "$song" -t wav -
+}
+sox_with_placeholders() {
+    sox -q "$song" -t raw - | sox -V1 -t raw -r 44100 -e signed -b 16 -c 2 - -t wav -
+}
+
+# Standard input: its length is the header's, or known once it ends.
+while IFS='|' read -r name length; do
+    play_stdin "$name"
+    [ "$status" -eq 0 ] || fail "exit status $status: $err"
+    [ -z "$err" ] || fail "standard error: $err"
+    echo "$out" | head -n 1 | grep -q "^standard input: 44100 Hz, $length; 32 bands" ||
+        fail "summary: $(echo "$out" | head -n 1)"
+    [ "$(echo "$out" | grep -c "^block .* loudest band 1 (689 Hz)")" -eq 44 ] || fail "not 44 blocks of the tone"
+done <<'CASES'
+sox_with_length|2.00 s
+sox_with_placeholders|length unknown
+CASES
+
+# Progress on a terminal for a stream of unknown length: none while it is
+# shorter than a minute, then the time played, the last when it ends.
+while IFS='|' read -r seconds last; do
+    name="progress-$seconds"
+    script -qec "sox -q -n -r 8000 -c 1 -b 8 -e unsigned -t raw - synth $seconds sine 1000 |
+        sox -V1 -t raw -r 8000 -e unsigned -b 8 -c 1 - -t wav - | '$run_win32' '$host' - >/dev/null" \
+        /dev/null </dev/null > "$work/progress"
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status"
+    if [ -z "$last" ]; then
+        if grep -q played "$work/progress"; then fail "progress: $(cat "$work/progress")"; fi
+    else
+        grep -aq "HostApp: $last played" "$work/progress" || fail "no last progress of $last: $(cat "$work/progress")"
+    fi
+done <<'CASES'
+50|
+70|1:10
+CASES
+
+# A file sox wrote to a pipe: its length follows from the file's size.
+name=placeholder-file
+sox_with_placeholders | cat > "$work/$name.wav"
+[ "$(od -An -tx1 -j40 -N4 "$work/$name.wav" | tr -d ' ')" = 00f0ff7f ] || fail "sox left no placeholder"
+out=$("$run_win32" "$host" "$work/$name.wav" 2>"$work/err")
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+echo "$out" | head -n 1 | grep -q "^$name.wav: 44100 Hz, 2.00 s;" || fail "summary: $(echo "$out" | head -n 1)"
+
+# Other formats are named, and the sox line the host gives plays them.
+while IFS='|' read -r extension format; do
+    name="other-$extension"
+    file="$work/song.$extension"
+    sox -q "$song" "$file" || { fail "sox failed"; continue; }
+    err=$("$run_win32" "$host" "$file" 2>&1 >/dev/null)
+    status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status"
+    expected="^HostApp: $file: $format, not RIFF/WAVE; play it through sox or ffmpeg into standard input"
+    echo "$err" | grep -q "$expected" || fail "message: $err"
+    command=$(echo "$err" | sed -n 's/.*into standard input: \(sox .*\) | HostApp.exe -, or ffmpeg .*/\1/p')
+    play_stdin "$command"
+    [ "$status" -eq 0 ] || fail "the line it gives, $command: exit status $status: $err"
+    echo "$out" | head -n 1 | grep -q "^standard input: 44100 Hz, 2.00 s" || fail "summary: $(echo "$out" | head -n 1)"
+done <<'CASES'
+flac|a FLAC file
+ogg|an Ogg file
+aiff|an AIFF file
+aifc|an AIFF-C file
+au|an AU file
+w64|a Wave64 file
+caf|a CAF file
+wv|a WavPack file
+CASES
+
+# A terminal as standard input holds no sound file: said at once.
+name=terminal
+script -qec "'$run_win32' '$host' -" /dev/null </dev/null > "$work/terminal"
+status=$?
+[ "$status" -eq 1 ] || fail "exit status $status"
+grep -q "HostApp: standard input is a terminal, not a sound file" "$work/terminal" || fail "$(cat "$work/terminal")"
 
 [ "$failures" -eq 0 ] && echo "real_world_test: every file sox wrote played as expected"
 [ "$failures" -eq 0 ]

@@ -12,8 +12,10 @@
 #include "output_file.h"
 #include "picture.h"
 #include "picture_layout.h"
+#include "sound_signature.h"
 #include "spectrogram_history.h"
 #include "spectrum_modules.h"
+#include "standard_input.h"
 #include "text_encoding.h"
 #include "wav_reader.h"
 
@@ -51,6 +53,12 @@ FilePtr OpenFile(const std::string& path, const wchar_t* pszMode)
 std::string BaseName(const std::string& path)
 {
     return path.substr(path.find_last_of("\\/") + 1);
+}
+
+// The sound file as messages name it: "-" is standard input.
+std::string SoundName(const std::string& soundFile)
+{
+    return soundFile == "-" ? "standard input" : soundFile;
 }
 
 // One line naming what went wrong.
@@ -113,13 +121,17 @@ private:
 };
 
 // Progress on standard error: rewritten in place on a terminal, else a
-// line at each tenth.
+// line at each tenth, or at each minute of a sound of unknown length,
+// which shows none until it has played as long as a sound that gets it.
 class Progress {
 public:
     Progress(const Console& console, double dTotalSeconds) : m_console(console), m_dTotalSeconds(dTotalSeconds) {}
 
     void Update(double dPlayedSeconds)
     {
+        const bool bLengthKnown = m_dTotalSeconds != kLengthUnknown;
+        if (!bLengthKnown && dPlayedSeconds < kProgressFromSeconds)
+            return;
         if (m_console.ErrorIsTerminal()) {
             const double dNow = WallSeconds();
             if (dNow - m_dShownAt < 0.25)
@@ -127,17 +139,19 @@ public:
             m_dShownAt = dNow;
             m_console.Err("\rHostApp: " + ProgressText(dPlayedSeconds, m_dTotalSeconds) + "   ");
         } else {
-            const int nTenth = static_cast<int>(10.0 * dPlayedSeconds / m_dTotalSeconds);
-            if (nTenth == m_nTenthShown)
+            const int nStep = static_cast<int>(bLengthKnown ? 10.0 * dPlayedSeconds / m_dTotalSeconds
+                                                            : dPlayedSeconds / 60.0);
+            if (nStep == m_nStepShown)
                 return;
-            m_nTenthShown = nTenth;
+            m_nStepShown = nStep;
             m_console.Err("HostApp: " + ProgressText(dPlayedSeconds, m_dTotalSeconds) + "\n");
         }
+        m_bShown = true;
     }
 
     void Finish(double dPlayedSeconds)
     {
-        if (m_console.ErrorIsTerminal())
+        if (m_console.ErrorIsTerminal() && m_bShown)
             m_console.Err("\rHostApp: " + ProgressText(dPlayedSeconds, m_dTotalSeconds) + "   \n");
     }
 
@@ -145,29 +159,37 @@ private:
     const Console& m_console;
     double m_dTotalSeconds;
     double m_dShownAt = -1.0;
-    int m_nTenthShown = 0;
+    int m_nStepShown = 0;
+    bool m_bShown = false;
 };
 
-// What a run plays: the built-in signal, or a WAV file streamed block by
-// block.
+// What a run plays: the built-in signal, or a WAV file or standard input
+// streamed block by block.
 struct Sound {
     DemoSignal demo;
+    // The sound file's identity is empty for the built-in signal and a pipe.
     FileFacts facts;
     FilePtr file;
+    uint64_t cbInput = kUnknownSize;
     std::unique_ptr<FileSource> fileSource;
     std::unique_ptr<WavReader> reader;
     FrameSource* pSource = &demo;
 };
 
-// Opens the sound file the options name, if any, and says in info what is
-// played; false after saying why it cannot be.
-bool OpenSound(const Options& options, const Console& console, Sound& sound, RunInfo& info)
+// The bytes of the sound file name, "-" for standard input; false after
+// saying why they cannot be read.
+bool OpenInput(const std::string& name, const Console& console, Sound& sound)
 {
-    info = {"demo signal", kDemoSampleRate, options.nBands, options.nBlock, options.range,
-            static_cast<double>(kDemoFrames) / kDemoSampleRate};
-    if (options.soundFile.empty())
+    if (name == "-") {
+        if (StandardInputIsConsole()) {
+            Complain(console, "standard input is a terminal, not a sound file: pipe one into it, as in "
+                              "sox song.flac -t wav - | HostApp.exe -");
+            return false;
+        }
+        sound.facts.identity = StandardInputIdentity();
+        sound.fileSource.reset(new FileSource(BinaryStandardInput()));
         return true;
-    const std::string& name = options.soundFile;
+    }
     sound.facts = ExamineFile(name);
     if (sound.facts.bIsDirectory) {
         Complain(console, name + ": is a directory, not a sound file");
@@ -178,17 +200,37 @@ bool OpenSound(const Options& options, const Console& console, Sound& sound, Run
         Complain(console, name + ": cannot open: " + strerror(errno));
         return false;
     }
+    sound.cbInput = sound.facts.cbSize;
     sound.fileSource.reset(new FileSource(sound.file.get()));
-    sound.reader.reset(new WavReader(*sound.fileSource, sound.facts.cbSize));
+    return true;
+}
+
+// Opens the sound file the options name, if any, and says in info what is
+// played; false after saying why it cannot be.
+bool OpenSound(const Options& options, const Console& console, Sound& sound, RunInfo& info)
+{
+    info = {"demo signal", kDemoSampleRate, options.nBands, options.nBlock, options.range,
+            static_cast<double>(kDemoFrames) / kDemoSampleRate};
+    if (options.soundFile.empty())
+        return true;
+    const std::string& name = options.soundFile;
+    if (!OpenInput(name, console, sound))
+        return false;
+    sound.reader.reset(new WavReader(*sound.fileSource, sound.cbInput));
     std::string error;
     if (!sound.reader->Open(error)) {
-        Complain(console, name + ": " + error);
+        Complain(console, SoundName(name) + ": " + error +
+                              (sound.reader->OtherFormat() ? "; " + ConversionHint(name) : ""));
         return false;
     }
+    if (!sound.reader->Warning().empty())
+        Complain(console, SoundName(name) + ": " + sound.reader->Warning());
     sound.pSource = sound.reader.get();
-    info.source = BaseName(name);
+    info.source = name == "-" ? SoundName(name) : BaseName(name);
     info.nSampleRate = sound.reader->Format().nSampleRate;
-    info.dTotalSeconds = static_cast<double>(sound.reader->ClaimedFrames()) / info.nSampleRate;
+    info.dTotalSeconds = sound.reader->LengthKnown()
+                             ? static_cast<double>(sound.reader->ClaimedFrames()) / info.nSampleRate
+                             : kLengthUnknown;
     return true;
 }
 
@@ -207,7 +249,8 @@ bool OutputsAllowed(const Options& options, const Console& console, const Sound&
         targets.push_back({"--png", OutputKind::kPicture, options.pngFile, ExamineFile(options.pngFile)});
     if (!options.csvFile.empty() && options.csvFile != "-")
         targets.push_back({"--csv", OutputKind::kLevels, options.csvFile, ExamineFile(options.csvFile)});
-    const std::string refusal = CheckOutputs(targets, sound.file ? &sound.facts : nullptr, options.bForce);
+    const std::string refusal =
+        CheckOutputs(targets, sound.facts.identity.empty() ? nullptr : &sound.facts, options.bForce);
     if (!refusal.empty())
         Complain(console, refusal);
     return refusal.empty();
@@ -230,7 +273,8 @@ struct Shown {
         : bQuiet(options.bQuiet || options.csvFile == "-"), bLive(!bQuiet && console.OutputIsTerminal()),
           bLines(!bQuiet && !bLive), liveBars(console, info)
     {
-        if (!bLive && !options.bQuiet && info.dTotalSeconds > kProgressFromSeconds)
+        if (!bLive && !options.bQuiet &&
+            (info.dTotalSeconds > kProgressFromSeconds || info.dTotalSeconds == kLengthUnknown))
             progress.reset(new Progress(console, info.dTotalSeconds));
     }
 
@@ -371,14 +415,14 @@ int Run(const Options& options, const Console& console)
     if (played.bInterrupted && !bAnyBlock)
         return kInterrupted;
     if (!bAnyBlock) {
-        Complain(console, options.soundFile + ": no samples: the file ends where its data chunk begins");
+        Complain(console, SoundName(options.soundFile) + ": no samples: the file ends where its data chunk begins");
         return kBadSound;
     }
     const bool bWritten = WriteOutputs(options, console, info, played, outputs, shown.bQuiet);
 
     const bool bTruncated = sound.reader && sound.reader->Truncated();
     if (bTruncated)
-        Complain(console, options.soundFile + ": the data chunk claims " +
+        Complain(console, SoundName(options.soundFile) + ": the data chunk claims " +
                               std::to_string(sound.reader->ClaimedFrames()) + " frames but the file holds " +
                               std::to_string(sound.reader->FramesRead()) + "; played those");
     // The most serious first: lost output, then levels that mean nothing

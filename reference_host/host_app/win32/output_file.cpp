@@ -32,6 +32,14 @@ std::string FullPathKey(const std::wstring& path)
     return "path " + Utf8(key);
 }
 
+std::string IdentityOf(const BY_HANDLE_FILE_INFORMATION& info)
+{
+    char identity[64];
+    snprintf(identity, sizeof identity, "file %08lx %08lx%08lx", info.dwVolumeSerialNumber, info.nFileIndexHigh,
+             info.nFileIndexLow);
+    return identity;
+}
+
 }
 
 FileFacts ExamineFile(const std::string& path)
@@ -51,10 +59,7 @@ FileFacts ExamineFile(const std::string& path)
     CloseHandle(hFile);
     facts.bExists = true;
     facts.bIsDirectory = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    char identity[64];
-    snprintf(identity, sizeof identity, "file %08lx %08lx%08lx", info.dwVolumeSerialNumber, info.nFileIndexHigh,
-             info.nFileIndexLow);
-    facts.identity = identity;
+    facts.identity = IdentityOf(info);
     facts.cbSize = static_cast<uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
     if (!facts.bIsDirectory && facts.cbSize > 0) {
         if (FILE* pFile = _wfopen(wide.c_str(), L"rb")) {
@@ -64,6 +69,14 @@ FileFacts ExamineFile(const std::string& path)
         }
     }
     return facts;
+}
+
+std::string OpenFileIdentity(HANDLE hFile)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(hFile) != FILE_TYPE_DISK || !GetFileInformationByHandle(hFile, &info))
+        return "";
+    return IdentityOf(info);
 }
 
 OutputFile::~OutputFile()

@@ -12,6 +12,10 @@
 // Whether path exists, is a directory, which file it is and how it begins.
 FileFacts ExamineFile(const std::string& path);
 
+// Which file the open hFile is, as ExamineFile's identity says; empty when
+// it is no file on disk, as a pipe or a console is not.
+std::string OpenFileIdentity(HANDLE hFile);
+
 // An output written to a new temporary file beside its target and renamed
 // over the target once complete, so that a failed or interrupted run leaves
 // the previous file as it was; or standard output, written as it comes.

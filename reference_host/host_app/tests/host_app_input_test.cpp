@@ -1,0 +1,239 @@
+// What users feed the host from other programs, under Wine: sound on
+// standard input, the sizes a writer to a pipe leaves, the fields and
+// encodings other writers use, and files of other formats.
+#include "host_run.h"
+#include "picture_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <math.h>
+
+namespace {
+
+const FmtFields kStereo16{1, 2, 8000, 16, false};
+
+// Four whole blocks of a 1 kHz tone, the bin of band 2 of 8 at 8 kHz.
+Bytes ToneSamples(const FmtFields& fields)
+{
+    return SineSamples(fields, 1000.0, 0.5, 4 * 2048);
+}
+
+// The file as a writer that cannot seek back leaves it: placeholders in
+// place of the RIFF and data sizes.
+Bytes Streamed(const FmtFields& fields, const Bytes& samples, uint32_t cbPlaceholder)
+{
+    Bytes file = WavFile(fields, samples);
+    const size_t nDataSize = file.size() - samples.size() - 4;
+    for (int i = 0; i < 4; ++i) {
+        file[4 + i] = static_cast<uint8_t>(cbPlaceholder >> 8 * i);
+        file[nDataSize + i] = static_cast<uint8_t>(cbPlaceholder >> 8 * i);
+    }
+    return file;
+}
+
+std::string Summary(const std::string& source, const std::string& length)
+{
+    return source + ": 8000 Hz, " + length + "; 8 bands of 500 Hz, 4096 samples per call, range 150:470";
+}
+
+TEST(HostAppInputTest, StandardInputPlaysAsTheFileWould)
+{
+    const Bytes wav = WavFile(kStereo16, ToneSamples(kStereo16));
+    const std::string path = WorkPath("piped.wav");
+    WriteFileBytes(path, wav);
+    const HostRun fromFile =
+        RunHost({path, "--bands", "8", "--csv", WorkPath("from file.csv"), "--png", WorkPath("from file.png")});
+    ASSERT_EQ(fromFile.nExit, 0u) << fromFile.err;
+
+    const std::string csv = WorkPath("from pipe.csv");
+    const HostRun run = RunHostPiped(wav, {"-", "--bands", "8", "--csv", csv, "--png", WorkPath("from pipe.png")});
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> lines = Lines(run.out);
+    std::vector<std::string> fileLines = Lines(fromFile.out);
+    ASSERT_EQ(lines.size(), fileLines.size()) << run.out;
+    EXPECT_EQ(lines[0], Summary("standard input", "1.02 s"));
+    EXPECT_EQ(fileLines[0], Summary("piped.wav", "1.02 s"));
+    // The block lines and the outputs' lines are the same, the names apart.
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 5),
+              std::vector<std::string>(fileLines.begin() + 1, fileLines.begin() + 5));
+    EXPECT_EQ(CsvRows(csv), CsvRows(WorkPath("from file.csv")));
+    EXPECT_EQ(DecodePng(WorkPath("from pipe.png")).nWidth, kPictureWidth);
+}
+
+// sox and ffmpeg leave 0x7FFFF000 or 0xFFFFFFFF on a pipe, other writers
+// 0: from a file the length follows from the file's size, from a pipe it
+// is known when the sound ends. Either way every frame is played.
+TEST(HostAppInputTest, PlaceholderSizesPlayToTheEndOfTheData)
+{
+    const Bytes samples = ToneSamples(kStereo16);
+    const std::string expectedCsv = WorkPath("whole.csv");
+    WriteFileBytes(WorkPath("whole.wav"), WavFile(kStereo16, samples));
+    ASSERT_EQ(RunHost({WorkPath("whole.wav"), "--bands", "8", "--csv", expectedCsv}).nExit, 0u);
+    for (uint32_t cbPlaceholder : {0x7FFFF000u, 0xFFFFFFFFu, 0u}) {
+        SCOPED_TRACE(cbPlaceholder);
+        const Bytes wav = Streamed(kStereo16, samples, cbPlaceholder);
+        const std::string path = WorkPath("streamed.wav");
+        const std::string csv = WorkPath("streamed.csv");
+        WriteFileBytes(path, wav);
+        const HostRun fromFile = RunHost({path, "--bands", "8", "--csv", csv});
+        EXPECT_EQ(fromFile.nExit, 0u) << fromFile.err;
+        EXPECT_EQ(fromFile.err, "");
+        EXPECT_EQ(Lines(fromFile.out).at(0), Summary("streamed.wav", "1.02 s"));
+        EXPECT_EQ(CsvRows(csv), CsvRows(expectedCsv));
+
+        const HostRun fromPipe = RunHostPiped(wav, {"-", "--bands", "8", "--csv", csv});
+        EXPECT_EQ(fromPipe.nExit, 0u) << fromPipe.err;
+        EXPECT_EQ(fromPipe.err, "");
+        EXPECT_EQ(Lines(fromPipe.out).at(0), Summary("standard input", "length unknown"));
+        EXPECT_EQ(CsvRows(csv), CsvRows(expectedCsv));
+    }
+}
+
+TEST(HostAppInputTest, StandardInputThatFailsSaysSo)
+{
+    Bytes shortData = WavFile(kStereo16, Bytes(4000, 0));
+    shortData[40] = 0x80; // 400000 bytes claimed, 4000 there
+    shortData[41] = 0x1A;
+    shortData[42] = 0x06;
+    const struct {
+        const char* pszName;
+        Bytes input;
+        DWORD nExit;
+        const char* pszError;
+    } kCases[] = {
+        {"a real size it does not hold", shortData, 3,
+         "standard input: the data chunk claims 100000 frames but the file holds 1000; played those"},
+        {"nothing", {}, 1, "standard input: empty file"},
+        {"text", {'h', 'e', 'l', 'l', 'o', '\n'}, 1, "standard input: not a RIFF/WAVE file"},
+        {"FLAC", {'f', 'L', 'a', 'C', 0, 0, 0, 0x22}, 1,
+         "standard input: a FLAC file, not RIFF/WAVE; play it through ffmpeg or sox on the way in, as in ... | "
+         "ffmpeg -i - -f wav - | HostApp.exe -"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const HostRun run = RunHostPiped(c.input, {"-", "--bands", "8"});
+        EXPECT_EQ(run.nExit, c.nExit);
+        EXPECT_EQ(run.err, std::string("HostApp: ") + c.pszError + "\n");
+    }
+}
+
+// The progress of a sound of unknown length has no total, and comes only
+// once it has played as long as a file that shows progress.
+TEST(HostAppInputTest, ALongStreamShowsProgressWithoutATotal)
+{
+    const FmtFields fields{1, 1, 8000, 8, false};
+    const HostRun longRun = RunHostPiped(Streamed(fields, Bytes(130 * 8000, 0x80), 0xFFFFFFFF), {"-"});
+    EXPECT_EQ(longRun.nExit, 0u) << longRun.err;
+    EXPECT_EQ(longRun.err, "HostApp: 1:00 played\nHostApp: 2:00 played\n");
+    const HostRun shortRun = RunHostPiped(Streamed(fields, Bytes(59 * 8000, 0x80), 0xFFFFFFFF), {"-"});
+    EXPECT_EQ(shortRun.nExit, 0u) << shortRun.err;
+    EXPECT_EQ(shortRun.err, "");
+}
+
+// However the file reaches standard input, an output never goes over it.
+TEST(HostAppInputTest, AnOutputNeverGoesOverTheFileOnStandardInput)
+{
+    const std::string path = WorkPath("input and output.wav");
+    const Bytes wav = WavFile(kStereo16, ToneSamples(kStereo16));
+    WriteFileBytes(path, wav);
+    const HostRun run = RunHostReading(path, {"-", "--csv", path, "--force"});
+    EXPECT_EQ(run.nExit, 2u);
+    EXPECT_EQ(run.err, "HostApp: --csv " + path +
+                           ": that is the sound file being played; the levels need a file of their own\n");
+    EXPECT_EQ(ReadFileText(path), std::string(wav.begin(), wav.end()));
+    EXPECT_EQ(RunHostReading(path, {"-", "--bands", "8"}).out, RunHostPiped(wav, {"-", "--bands", "8"}).out);
+}
+
+TEST(HostAppInputTest, AWrongByteRateIsAWarningAndPlays)
+{
+    const Bytes samples = ToneSamples(kStereo16);
+    Bytes fmt = FmtBody(kStereo16);
+    fmt[8] = 0x40; // 8000 where 32000 belongs
+    fmt[9] = 0x1F;
+    const std::string path = WorkPath("byte rate.wav");
+    WriteFileBytes(path, RiffWave({Chunk("fmt ", fmt), Chunk("data", samples)}));
+    WriteFileBytes(WorkPath("right byte rate.wav"), WavFile(kStereo16, samples));
+    const HostRun run = RunHost({path, "--bands", "8", "--csv", WorkPath("byte rate.csv")});
+    EXPECT_EQ(run.nExit, 0u);
+    EXPECT_EQ(run.err, "HostApp: " + path +
+                           ": the header's byte rate is 8000, not 32000; playing 8000 Hz of 4-byte frames as its "
+                           "sample rate and block align say\n");
+    EXPECT_EQ(Lines(run.out).at(0), Summary("byte rate.wav", "1.02 s"));
+    ASSERT_EQ(RunHost({WorkPath("right byte rate.wav"), "--bands", "8", "--csv", WorkPath("right.csv")}).nExit, 0u);
+    EXPECT_EQ(CsvRows(WorkPath("byte rate.csv")), CsvRows(WorkPath("right.csv")));
+}
+
+TEST(HostAppInputTest, OtherFormatsAreNamedWithHowToPlayThem)
+{
+    const struct {
+        const char* pszName;
+        Bytes head;
+        const char* pszFormat;
+    } kCases[] = {
+        {"song.flac", {'f', 'L', 'a', 'C', 0, 0, 0, 0x22, 0x10, 0, 0x10, 0}, "a FLAC file"},
+        {"song.mp3", {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}, "an MP3 file"},
+        {"tagless.mp3", {0xFF, 0xFB, 0x90, 0x64, 0, 0}, "an MP3 file"},
+        {"song.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0}, "an Ogg file"},
+        {"song.aiff", {'F', 'O', 'R', 'M', 0, 0, 0x10, 0, 'A', 'I', 'F', 'F'}, "an AIFF file"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string path = WorkPath(c.pszName);
+        Bytes file = c.head;
+        file.resize(4096, 0x55);
+        WriteFileBytes(path, file);
+        const HostRun run = RunHost({path});
+        EXPECT_EQ(run.nExit, 1u);
+        EXPECT_EQ(run.err, "HostApp: " + path + ": " + c.pszFormat +
+                               ", not RIFF/WAVE; play it through sox or ffmpeg into standard input: sox \"" + path +
+                               "\" -t wav - | HostApp.exe -, or ffmpeg -i \"" + path + "\" -f wav - | HostApp.exe -\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+struct FormatCase {
+    const char* pszName;
+    FmtFields fields;
+};
+
+// Files other programs write: each plays its tone in its band, as a 16-bit
+// file of it does.
+const FormatCase kFormatCases[] = {
+    {"RIFX 16-bit stereo", {1, 2, 8000, 16, false, 0, 0, true}},
+    {"RIFX 24-bit extensible mono", {1, 1, 8000, 24, true, 0, 0, true}},
+    {"RIFX float stereo", {3, 2, 8000, 32, false, 0, 0, true}},
+    {"64-bit float stereo", {3, 2, 8000, 64, false}},
+    {"20 valid bits in 24", {1, 2, 8000, 24, true, 20}},
+    {"12-bit in 16", {1, 1, 8000, 12, false}},
+    {"5-bit in 8", {1, 1, 8000, 5, false}},
+    {"48-bit integer", {1, 2, 8000, 48, false}},
+    {"64-bit integer, big-endian", {1, 1, 8000, 64, true, 0, 0, true}},
+    {"5.1 with its mask", {1, 6, 8000, 16, true, 0, 0x3F}},
+    {"four channels without a mask", {1, 4, 8000, 16, false}},
+};
+
+TEST(HostAppInputTest, FilesOtherWritersWritePlayTheirTone)
+{
+    for (const FormatCase& c : kFormatCases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string path = WorkPath("format.wav");
+        const std::string csv = WorkPath("format.csv");
+        WriteFileBytes(path, WavFile(c.fields, ToneSamples(c.fields)));
+        const HostRun run = RunHost({path, "--bands", "8", "--csv", csv});
+        EXPECT_EQ(run.nExit, 0u) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Lines(run.out).at(0), Summary("format.wav", "1.02 s"));
+        const std::vector<std::vector<double>> rows = CsvRows(csv);
+        ASSERT_EQ(rows.size(), 4u);
+        for (const std::vector<double>& row : rows) {
+            ASSERT_EQ(row.size(), 2u + 8u);
+            EXPECT_EQ(std::max_element(row.begin() + 2, row.end()) - (row.begin() + 2), 2) << "block " << row[0];
+            // A tone at half of full scale, on its bin.
+            EXPECT_GT(row[2 + 2], 440.0) << "block " << row[0];
+        }
+    }
+}
+
+}

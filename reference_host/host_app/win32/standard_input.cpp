@@ -1,0 +1,24 @@
+#include "standard_input.h"
+
+#include "output_file.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+FILE* BinaryStandardInput()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    return stdin;
+}
+
+bool StandardInputIsConsole()
+{
+    DWORD nMode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &nMode) != 0;
+}
+
+std::string StandardInputIdentity()
+{
+    return OpenFileIdentity(GetStdHandle(STD_INPUT_HANDLE));
+}
