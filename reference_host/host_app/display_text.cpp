@@ -2,6 +2,7 @@
 
 #include "band_bins.h"
 #include "band_cells.h"
+#include "count_text.h"
 
 #include <algorithm>
 #include <math.h>
@@ -78,7 +79,7 @@ int32_t LoudestBand(const int32_t* pLevels, int32_t nBands)
 std::string RunSummary(const RunInfo& info)
 {
     return info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " +
-           Format("%.2f s; ", info.dTotalSeconds) + std::to_string(info.nBands) + " bands of " +
+           Format("%.2f s; ", info.dTotalSeconds) + CountText(info.nBands, "band", "bands") + " of " +
            HzText(info.nSampleRate / 2.0 / info.nBands) + ", " + std::to_string(info.nBlock) +
            " samples per call, range " + std::to_string(info.range.nLow) + ":" +
            std::to_string(info.range.nHigh);
@@ -132,9 +133,9 @@ std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, con
 
     std::vector<std::string> lines;
     const std::string title = "Sonabar  ";
-    const std::string details = "  " + std::to_string(info.nSampleRate) + " Hz  " + std::to_string(info.nBands) +
-                                " bands  block " + std::to_string(info.nBlock) + "  range " +
-                                std::to_string(info.range.nLow) + ":" + std::to_string(info.range.nHigh);
+    const std::string details = "  " + std::to_string(info.nSampleRate) + " Hz  " +
+                                CountText(info.nBands, "band", "bands") + "  block " + std::to_string(info.nBlock) +
+                                "  range " + std::to_string(info.range.nLow) + ":" + std::to_string(info.range.nHigh);
     const int nForSource = layout.nWidth - DisplayWidth(title + details);
     lines.push_back(nForSource >= 8 ? title + FitToWidth(info.source, nForSource) + details
                                     : FitToWidth(title + info.source + details, layout.nWidth));

@@ -31,6 +31,7 @@ TEST(DisplayTextTest, ABarEndsInThePartialCellOfItsLevel)
 {
     const int32_t level = 100 + 400 * 12 / 16; // one and a half of two rows
     const std::vector<std::string> lines = BarDisplay(&level, 0.0, Info(1), LayoutForWindow(80, 6, 1));
+    EXPECT_EQ(lines[0], "Sonabar  tone.wav  48000 Hz  1 band  block 4096  range 100:500");
     EXPECT_EQ(lines[2], kHalf + kHalf + " ");
     EXPECT_EQ(lines[3], kFull + kFull + " ");
 }
@@ -117,6 +118,8 @@ TEST(DisplayTextTest, SummaryAndProgress)
 {
     EXPECT_EQ(RunSummary(Info(32)),
               "tone.wav: 48000 Hz, 2.50 s; 32 bands of 750 Hz, 4096 samples per call, range 100:500");
+    EXPECT_EQ(RunSummary(Info(1)),
+              "tone.wav: 48000 Hz, 2.50 s; 1 band of 24000 Hz, 4096 samples per call, range 100:500");
     EXPECT_EQ(ProgressText(754.0, 3600.0), "12:34 of 1:00:00 played (21%)");
     EXPECT_EQ(ProgressText(59.9, 120.0), "0:59 of 2:00 played (50%)");
 }

@@ -294,20 +294,33 @@ TEST(HostAppTest, UnusualButSoundFilesPlayInFull)
     }
 }
 
+// Each line names what was typed, or the default behind the fault, and what is allowed.
 TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
 {
-    const std::vector<std::vector<std::string>> kCases = {
-        {"--bands", "0"}, {"--block", "1000"}, {"--range", "9:1"}, {"--bands", "lots"}, {"--png"}, {"--louder"},
+    const struct {
+        std::vector<std::string> args;
+        const char* pszError;
+    } kCases[] = {
+        {{"--bands", "0"}, "--bands 0: must be a whole number from 1 to a quarter of --block, 1024 at the default "
+                           "--block 4096"},
+        {{"--block", "8"}, "--block 8: holds at most 2 bands (a quarter of it), and --bands is 32 by default: give "
+                           "--bands 2 or fewer"},
+        {{"--png", "a.png", "--png", "b.png"}, "--png is given twice, as a.png and as b.png: give it once"},
+        {{"--block", "1000"}, "--block 1000: must be a power of two from 8 to 1048576"},
+        {{"--range", "9:1"}, "--range 9:1: must be two whole numbers LO:HI with LO below HI"},
+        {{"--bands", "lots"}, "--bands lots: must be a whole number from 1 to a quarter of --block"},
+        {{"--png"}, "--png needs a value"},
+        {{"--louder"}, "unknown option --louder (--help lists them)"},
     };
-    for (const std::vector<std::string>& args : kCases) {
-        SCOPED_TRACE(args[0]);
-        const HostRun run = RunHost(args);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.args[0]);
+        const HostRun run = RunHost(c.args);
         EXPECT_EQ(run.nExit, 2u);
-        EXPECT_EQ(run.err.rfind("HostApp: ", 0), 0u) << run.err;
-        EXPECT_NE(run.err.find(args[0]), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.rfind(std::string("HostApp: ") + c.pszError, 0), 0u) << run.err;
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(run.out, "");
     }
+    EXPECT_FALSE(FileExists("a.png") || FileExists("b.png"));
 }
 
 TEST(HostAppTest, AnUnwritablePictureIsAHostFailure)

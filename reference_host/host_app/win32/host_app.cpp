@@ -2,6 +2,7 @@
 // Sonabar.dll one block at a time as a real host would, and shows the band
 // levels it reports on the terminal, in a picture and in a CSV file.
 #include "console.h"
+#include "count_text.h"
 #include "csv_format.h"
 #include "debug_output.h"
 #include "demo_signal.h"
@@ -314,7 +315,7 @@ bool WriteOutputs(const Options& options, const Console& console, const RunInfo&
         const double dSecondsPerBlock = static_cast<double>(options.nBlock / 2) / info.nSampleRate;
         const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
         const PictureInfo pictureInfo = {"SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) +
-                                             " HZ - " + std::to_string(options.nBands) + " BANDS - " +
+                                             " HZ - " + CountText(options.nBands, "BAND", "BANDS") + " - " +
                                              std::to_string(options.nBlock) + " SAMPLES PER CALL",
                                          info.nSampleRate, options.nBlock, options.range, dSecondsPerBlock,
                                          dPlayedSeconds};

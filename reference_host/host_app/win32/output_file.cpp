@@ -1,5 +1,6 @@
 #include "output_file.h"
 
+#include "error_text.h"
 #include "text_encoding.h"
 
 #include <stdio.h>
@@ -8,20 +9,6 @@ namespace {
 
 // Rows are gathered into writes of about this many bytes.
 const size_t kWriteBytes = 1 << 16;
-
-// The system's text for the last error, without its full stop.
-std::string LastErrorText()
-{
-    const DWORD nError = GetLastError();
-    wchar_t* pszText = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, nError, 0, reinterpret_cast<wchar_t*>(&pszText), 0, nullptr);
-    std::string text = pszText ? Utf8(pszText) : "";
-    LocalFree(pszText);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.' || text.back() == ' '))
-        text.pop_back();
-    return text.empty() ? "Windows error " + std::to_string(nError) : text;
-}
 
 std::string FullPathKey(const std::wstring& path)
 {
