@@ -312,6 +312,8 @@ TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
         {{"--png"}, "--png needs a value"},
         {{"--louder"}, "unknown option --louder (--help lists them)"},
     };
+    DeleteFileA("a.png");
+    DeleteFileA("b.png");
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.args[0]);
         const HostRun run = RunHost(c.args);
