@@ -67,19 +67,16 @@ void DrawCentredLabel(Image& image, int x, int y, const std::string& text, Rgb c
     DrawText(image, x - TextWidth(text, kTextScale) / 2, y, text, kTextScale, colour);
 }
 
-// Frequency ticks in kHz along an axis of nBands bands nLength pixels long;
-// band j is centred on its frequency.
+// Frequency ticks in kHz along an axis nLength pixels long from 0 to half
+// the sample rate, where the bands are drawn over their bins' frequencies:
+// each at the pixel that begins at its frequency.
 template <typename DrawTick>
-void ForEachKhzTick(uint32_t nSampleRate, int32_t nBands, int nLength, DrawTick drawTick)
+void ForEachKhzTick(uint32_t nSampleRate, int nLength, DrawTick drawTick)
 {
     const double dNyquistKhz = nSampleRate / 2000.0;
-    const double dBandKhz = dNyquistKhz / nBands;
     const double dStep = TickStep(dNyquistKhz, 5);
-    for (double dKhz : Ticks(dNyquistKhz, dStep)) {
-        const double dBands = dKhz / dBandKhz + 0.5;
-        if (dBands <= nBands)
-            drawTick(static_cast<int>(dBands * nLength / nBands), TickLabel(dKhz, dStep));
-    }
+    for (double dKhz : Ticks(dNyquistKhz, dStep))
+        drawTick(static_cast<int>(dKhz / dNyquistKhz * nLength), TickLabel(dKhz, dStep));
 }
 
 void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const PictureInfo& info)
@@ -94,14 +91,14 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
             static_cast<uint64_t>(px * dTotalSeconds / r.nWidth / info.dSecondsPerBlock), history.Blocks() - 1);
         const int32_t* pLevels = history.Column(static_cast<size_t>(nBlock / history.BlocksPerColumn()));
         for (int32_t c = 0; c < nCells; ++c) {
-            const Span rows = PixelsOfCell(c, nCells, r.nHeight);
+            const Span rows = PixelsOfCell(c, nCells, nBands, info.nBlock, r.nHeight);
             image.Fill(r.x + px, r.y + r.nHeight - rows.nEnd, 1, rows.nEnd - rows.nFirst,
                        LevelColour(pLevels[c], info.range));
         }
     }
 
-    ForEachKhzTick(info.nSampleRate, nBands, r.nHeight, [&](int nUp, const std::string& label) {
-        const int y = r.y + r.nHeight - nUp;
+    ForEachKhzTick(info.nSampleRate, r.nHeight, [&](int nUp, const std::string& label) {
+        const int y = r.y + r.nHeight - 1 - nUp;
         image.Fill(r.x - 6, y, 6, 1, kTickText);
         DrawLeftLabel(image, r.x - 10, y, label);
     });
@@ -179,7 +176,7 @@ void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const Pi
 
     const int32_t nCells = CellCount(nBands, r.nWidth);
     for (int32_t c = 0; c < nCells; ++c) {
-        const Span pixels = PixelsOfCell(c, nCells, r.nWidth);
+        const Span pixels = PixelsOfCell(c, nCells, nBands, info.nBlock, r.nWidth);
         const int32_t nLevel = LoudestOf(pLevels, BandsOfCell(c, nCells, nBands));
         const int nGap = pixels.nEnd - pixels.nFirst >= 4 ? 1 : 0;
         const int nHeight = static_cast<int>(lround(BarFraction(nLevel, range) * r.nHeight));
@@ -187,7 +184,7 @@ void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const Pi
                    nHeight, LevelColour(nLevel, range));
     }
 
-    ForEachKhzTick(info.nSampleRate, nBands, r.nWidth, [&](int nAcross, const std::string& label) {
+    ForEachKhzTick(info.nSampleRate, r.nWidth, [&](int nAcross, const std::string& label) {
         const int x = r.x + nAcross;
         image.Fill(x, r.y + r.nHeight, 1, 6, kTickText);
         DrawCentredLabel(image, x, r.y + r.nHeight + 10, label, kTickText);

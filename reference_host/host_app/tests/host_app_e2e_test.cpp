@@ -80,10 +80,10 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
         const PlotRect& s = kSpectrogramRect;
         const int x = s.x + s.nWidth / 2;
         const std::vector<double>& middle = rows[(x - s.x) * rows.size() / s.nWidth];
-        const int nToneLuma = picture.Luma(x, SpectrogramBandY(nToneBand, c.nBands));
+        const int nToneLuma = picture.Luma(x, SpectrogramBandY(nToneBand, c.nBands, c.nBlock));
         EXPECT_GT(nToneLuma, 100);
         for (int32_t j = 0; j < c.nBands; ++j) {
-            const int y = SpectrogramBandY(j, c.nBands);
+            const int y = SpectrogramBandY(j, c.nBands, c.nBlock);
             EXPECT_TRUE(picture.At(x, y) == LevelColour(CellLevel(middle, j, c.nBands, s.nHeight), kDefaultRange))
                 << "band " << j;
             EXPECT_LE(picture.Luma(x, y), nToneLuma) << "band " << j;
@@ -98,7 +98,7 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
         for (int32_t j = 0; j < c.nBands; ++j) {
             const int32_t nLevel = CellLevel(last, j, c.nBands, b.nWidth);
             const Rgb colour = LevelColour(nLevel, kDefaultRange);
-            const int xBar = BarChartBandX(j, c.nBands);
+            const int xBar = BarChartBandX(j, c.nBands, c.nBlock);
             int nHeight = 0;
             while (nHeight < b.nHeight && picture.At(xBar, b.y + b.nHeight - 1 - nHeight) == colour)
                 ++nHeight;
