@@ -166,7 +166,8 @@ std::string UsageText()
            "                 from 8 to 1048576)\n"
            "  --range LO:HI  levels drawn as an empty and a full bar (default " +
            std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) + ")\n"
-           "  --png PATH     write a spectrogram of the run above a bar chart of the last block\n"
+           "  --png PATH     write a spectrogram of the run above a bar chart of the last block,\n"
+           "                 each band's peak over the run marked on it\n"
            "  --csv PATH     write one row per block: index, time in seconds, a level per band;\n"
            "                 - is standard output\n"
            "  --force        let --png and --csv write over an existing file of another kind\n"

@@ -158,8 +158,32 @@ void DrawLegend(Image& image, const PictureInfo& info)
     DrawText(image, xDecibelsEnd - TextWidth("DBFS", kTextScale), r.y - 26, "DBFS", kTextScale, kText);
 }
 
-void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const PictureInfo& info,
-                  double dLastSeconds)
+// The last block's bars, and above each the mark of its bands' peak over the run.
+void DrawBars(Image& image, const int32_t* pLevels, const int32_t* pPeakLevels, int32_t nBands,
+              const PictureInfo& info)
+{
+    const PlotRect& r = kBarChartRect;
+    auto height = [&](int32_t nLevel) { return static_cast<int>(lround(BarFraction(nLevel, info.range) * r.nHeight)); };
+    const int32_t nCells = CellCount(nBands, r.nWidth);
+    for (int32_t c = 0; c < nCells; ++c) {
+        const Span pixels = PixelsOfCell(c, nCells, nBands, info.nBlock, r.nWidth);
+        const Span bands = BandsOfCell(c, nCells, nBands);
+        const int32_t nLevel = LoudestOf(pLevels, bands);
+        const int nPeakHeight = height(LoudestOf(pPeakLevels, bands));
+        const int nGap = pixels.nEnd - pixels.nFirst >= 4 ? 1 : 0;
+        const int x = r.x + pixels.nFirst + nGap;
+        const int nWidth = pixels.nEnd - pixels.nFirst - 2 * nGap;
+        image.Fill(x, r.y + r.nHeight - height(nLevel), nWidth, height(nLevel), LevelColour(nLevel, info.range));
+        // On the peak's height, so that a bar as high keeps its top; a band
+        // never above the bottom of the range has no peak to mark.
+        if (nPeakHeight > 0)
+            image.Fill(x, std::max(r.y + r.nHeight - nPeakHeight - kPeakMarkHeight, r.y), nWidth, kPeakMarkHeight,
+                       kPeakMark);
+    }
+}
+
+void DrawBarChart(Image& image, const int32_t* pLevels, const int32_t* pPeakLevels, int32_t nBands,
+                  const PictureInfo& info, double dLastSeconds)
 {
     const PlotRect& r = kBarChartRect;
     const LevelRange range = info.range;
@@ -174,15 +198,7 @@ void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const Pi
         DrawLeftLabel(image, r.x - 10, y, TickLabel(dLevel, dStep));
     }
 
-    const int32_t nCells = CellCount(nBands, r.nWidth);
-    for (int32_t c = 0; c < nCells; ++c) {
-        const Span pixels = PixelsOfCell(c, nCells, nBands, info.nBlock, r.nWidth);
-        const int32_t nLevel = LoudestOf(pLevels, BandsOfCell(c, nCells, nBands));
-        const int nGap = pixels.nEnd - pixels.nFirst >= 4 ? 1 : 0;
-        const int nHeight = static_cast<int>(lround(BarFraction(nLevel, range) * r.nHeight));
-        image.Fill(r.x + pixels.nFirst + nGap, r.y + r.nHeight - nHeight, pixels.nEnd - pixels.nFirst - 2 * nGap,
-                   nHeight, LevelColour(nLevel, range));
-    }
+    DrawBars(image, pLevels, pPeakLevels, nBands, info);
 
     ForEachKhzTick(info.nSampleRate, r.nWidth, [&](int nAcross, const std::string& label) {
         const int x = r.x + nAcross;
@@ -193,6 +209,11 @@ void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const Pi
     char title[64];
     snprintf(title, sizeof title, "LAST BLOCK, AT %.2f S", dLastSeconds);
     DrawText(image, r.x, r.y - 26, title, kTextScale, kText);
+    // The key of the marks, at the right: the bars are the last block.
+    const char kPeakKey[] = "PEAK OF THE RUN";
+    const int xKey = r.x + r.nWidth - TextWidth(kPeakKey, kTextScale);
+    image.Fill(xKey - 28, r.y - 26 + kTextHeight / 2 - kPeakMarkHeight / 2, 20, kPeakMarkHeight, kPeakMark);
+    DrawText(image, xKey, r.y - 26, kPeakKey, kTextScale, kText);
 }
 
 }
@@ -210,13 +231,15 @@ Rgb LevelColour(int32_t nLevel, LevelRange range)
     return {mix(low.colour.r, high.colour.r), mix(low.colour.g, high.colour.g), mix(low.colour.b, high.colour.b)};
 }
 
-Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const PictureInfo& info)
+Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const int32_t* pPeakLevels,
+                    const PictureInfo& info)
 {
     Image image(kPictureWidth, kPictureHeight, kBackground);
     DrawText(image, kSpectrogramRect.x, 16, FitText(info.title, kTextScale, kPictureWidth - kSpectrogramRect.x - 10),
              kTextScale, kText);
     DrawSpectrogram(image, history, info);
     DrawLegend(image, info);
-    DrawBarChart(image, pLastLevels, history.Bands(), info, (history.Blocks() - 1) * info.dSecondsPerBlock);
+    DrawBarChart(image, pLastLevels, pPeakLevels, history.Bands(), info,
+                 (history.Blocks() - 1) * info.dSecondsPerBlock);
     return image;
 }

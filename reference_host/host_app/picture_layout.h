@@ -4,6 +4,7 @@
 #define HOST_APP_PICTURE_LAYOUT_H
 
 #include "band_cells.h"
+#include "image.h"
 
 #include <stdint.h>
 
@@ -16,6 +17,11 @@ const int kPictureHeight = 700;
 const PlotRect kSpectrogramRect = {90, 60, 760, 300};
 const PlotRect kLegendRect = {880, 60, 20, 300};
 const PlotRect kBarChartRect = {90, 448, 760, 180};
+
+// The mark of a band's peak over the run in the bar chart: a line this
+// many pixels high on the peak's height, within the chart.
+const Rgb kPeakMark = {120, 190, 255};
+const int kPeakMarkHeight = 2;
 
 // The middle of the pixels of the cell that shows band nBand along nPixels.
 inline int BandMiddle(int32_t nBand, int32_t nBands, int32_t nBlock, int32_t nPixels)

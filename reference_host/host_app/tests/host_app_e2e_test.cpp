@@ -109,6 +109,41 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
     }
 }
 
+// A tone, then a second of silence: the last block is silent, and the
+// chart marks the tone's band at the peak the CSV holds for it.
+TEST(HostAppTest, ABarChartEndingInSilenceMarksThePeakOfEachBand)
+{
+    const FmtFields fields{1, 1, 8000, 16, false};
+    Bytes samples = SineSamples(fields, 1000.0, 0.5, 8000);
+    samples.resize(samples.size() + 2 * 8000, 0);
+    const std::string wav = WorkPath("then silence.wav");
+    const std::string csv = WorkPath("then silence.csv");
+    const std::string png = WorkPath("then silence.png");
+    WriteFileBytes(wav, WavFile(fields, samples));
+    const HostRun run = RunHost({"--quiet", wav, "--bands", "16", "--csv", csv, "--png", png});
+    ASSERT_EQ(run.nExit, 0u) << run.err;
+    const std::vector<std::vector<double>> rows = CsvRows(csv);
+    ASSERT_EQ(rows.size(), 8u);
+    // 1 kHz is the first bin of band 4 of 16 at 8 kHz.
+    const int32_t nToneBand = 4;
+    EXPECT_EQ(*std::max_element(rows.back().begin() + 2, rows.back().end()), 0.0) << "the last block is not silent";
+    int32_t nPeak = 0;
+    for (const std::vector<double>& row : rows)
+        nPeak = std::max(nPeak, static_cast<int32_t>(row[2 + nToneBand]));
+    ASSERT_GT(BarFraction(nPeak, kDefaultRange), 0.5);
+
+    const Png picture = DecodePng(png);
+    ASSERT_EQ(picture.nWidth, kPictureWidth);
+    const PlotRect& b = kBarChartRect;
+    const int x = BarChartBandX(nToneBand, 16, 4096);
+    std::vector<int> marked;
+    for (int y = b.y; y < b.y + b.nHeight; ++y)
+        if (picture.At(x, y) == kPeakMark)
+            marked.push_back(y);
+    const int yTop = b.y + b.nHeight - static_cast<int>(lround(BarFraction(nPeak, kDefaultRange) * b.nHeight));
+    EXPECT_EQ(marked, (std::vector<int>{yTop - 2, yTop - 1}));
+}
+
 TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
 {
     const FmtFields fields{1, 2, 44100, 16, false};

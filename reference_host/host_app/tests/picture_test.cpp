@@ -51,7 +51,7 @@ TEST(PictureTest, LoudBandIsBrightWhereAndWhenItIsLoud)
         levels[5] = b < 5 ? kRange.nLow : kRange.nHigh;
         history.AddBlock(levels.data());
     }
-    const Image image = RenderPicture(history, levels.data(), {"TEST", 16000, 4096, kRange, 0.1, 1.0});
+    const Image image = RenderPicture(history, levels.data(), levels.data(), {"TEST", 16000, 4096, kRange, 0.1, 1.0});
     ASSERT_EQ(image.Width(), kPictureWidth);
     ASSERT_EQ(image.Height(), kPictureHeight);
 
@@ -87,15 +87,16 @@ TEST(PictureTest, EveryBandIsDrawnAtAnyCount)
             SpectrogramHistory history(nBands, s.nHeight, 760);
             for (int i = 0; i < 3; ++i)
                 history.AddBlock(levels.data());
-            const Image image = RenderPicture(history, levels.data(), {"T", 44100, 4096, kRange, 0.1, 0.3});
+            const Image image =
+                RenderPicture(history, levels.data(), levels.data(), {"T", 44100, 4096, kRange, 0.1, 0.3});
             EXPECT_TRUE(At(image, s.x + s.nWidth / 2, SpectrogramBandY(nLoud, nBands, 4096)) == loud);
-            EXPECT_TRUE(At(image, BarChartBandX(nLoud, nBands, 4096), b.y + 1) == loud);
+            EXPECT_TRUE(At(image, BarChartBandX(nLoud, nBands, 4096), b.y + kPeakMarkHeight) == loud);
             // Only the loud band's row and column are bright.
             int nBrightRows = 0, nBrightColumns = 0;
             for (int y = s.y; y < s.y + s.nHeight; ++y)
                 nBrightRows += At(image, s.x + s.nWidth / 2, y) == loud;
             for (int x = b.x; x < b.x + b.nWidth; ++x)
-                nBrightColumns += At(image, x, b.y + 1) == loud;
+                nBrightColumns += At(image, x, b.y + kPeakMarkHeight) == loud;
             EXPECT_GE(nBrightRows, 1);
             EXPECT_LE(nBrightRows, (s.nHeight + nBands - 1) / nBands);
             EXPECT_GE(nBrightColumns, 1);
@@ -145,8 +146,8 @@ TEST(PictureTest, BothFrequencyAxesReadTrueAtAnyBandCount)
             const std::vector<int32_t> levels(run.nBands, kRange.nLow);
             SpectrogramHistory history(run.nBands, s.nHeight, 760);
             history.AddBlock(levels.data());
-            const Image image =
-                RenderPicture(history, levels.data(), {"T", run.nSampleRate, run.nBlock, kRange, 0.1, 0.1});
+            const Image image = RenderPicture(history, levels.data(), levels.data(),
+                                              {"T", run.nSampleRate, run.nBlock, kRange, 0.1, 0.1});
             const std::vector<int> ticks = FrequencyTicks(image, bSpectrogram);
             ASSERT_GE(ticks.size(), 3u);
             EXPECT_EQ(ticks[0], 0) << "0 kHz is not at the axis' start";
@@ -168,8 +169,8 @@ TEST(PictureTest, BothFrequencyAxesReadTrueAtAnyBandCount)
             levels[nLoud] = kRange.nHigh;
             SpectrogramHistory history(run.nBands, s.nHeight, 760);
             history.AddBlock(levels.data());
-            const Image image =
-                RenderPicture(history, levels.data(), {"T", run.nSampleRate, run.nBlock, kRange, 0.1, 0.1});
+            const Image image = RenderPicture(history, levels.data(), levels.data(),
+                                              {"T", run.nSampleRate, run.nBlock, kRange, 0.1, 0.1});
             // The contract's bins: band j reports trunc(j * step), step = (block / 4) / bands.
             const double dStep = run.nBlock * 0.25 / run.nBands;
             const double dBinHz = run.nSampleRate / (run.nBlock / 2.0);
@@ -191,9 +192,48 @@ TEST(PictureTest, BothFrequencyAxesReadTrueAtAnyBandCount)
             };
             check(s.nHeight, 1,
                   [&](int nUp) { return At(image, s.x + s.nWidth / 2, s.y + s.nHeight - 1 - nUp) == loud; });
-            check(b.nWidth, 2, [&](int nAcross) { return At(image, b.x + nAcross, b.y + 1) == loud; });
+            check(b.nWidth, 2, [&](int nAcross) { return At(image, b.x + nAcross, b.y + kPeakMarkHeight) == loud; });
         }
     }
+}
+
+// A run that ends in silence: the last block's bars are empty, and each
+// band's peak over the run is marked at its height, with a key saying so.
+TEST(PictureTest, TheBarChartMarksEachBandsPeakAboveTheLastBlock)
+{
+    const int32_t nBands = 8;
+    const PlotRect& b = kBarChartRect;
+    SpectrogramHistory history(nBands, kSpectrogramRect.nHeight, 760);
+    std::vector<int32_t> loud(nBands, 0), silent(nBands, 0), peaks(nBands, 0);
+    loud[2] = peaks[2] = 300;
+    loud[5] = peaks[5] = 400;
+    for (int i = 0; i < 10; ++i)
+        history.AddBlock(i < 5 ? loud.data() : silent.data());
+    const Image image = RenderPicture(history, silent.data(), peaks.data(), {"T", 44100, 4096, kRange, 0.1, 1.0});
+    for (int32_t j = 0; j < nBands; ++j) {
+        SCOPED_TRACE("band " + std::to_string(j));
+        const int x = BarChartBandX(j, nBands, 4096);
+        std::vector<int> marked;
+        for (int y = b.y; y < b.y + b.nHeight; ++y) {
+            // Marks, and else only the empty plot and its grid: no bar.
+            if (At(image, x, y) == kPeakMark) {
+                marked.push_back(y);
+            } else {
+                EXPECT_TRUE(At(image, x, y) == At(image, b.x + 1, y)) << "a bar at " << y;
+            }
+        }
+        if (peaks[j] <= kRange.nLow) {
+            EXPECT_EQ(marked, std::vector<int>()) << "a mark where nothing was heard";
+            continue;
+        }
+        const int yTop = b.y + b.nHeight - static_cast<int>(lround(BarFraction(peaks[j], kRange) * b.nHeight));
+        EXPECT_EQ(marked, (std::vector<int>{yTop - 2, yTop - 1}));
+    }
+    int nKeyPixels = 0;
+    for (int y = b.y - 30; y < b.y; ++y)
+        for (int x = b.x + b.nWidth / 2; x < b.x + b.nWidth; ++x)
+            nKeyPixels += At(image, x, y) == kPeakMark;
+    EXPECT_GT(nKeyPixels, 0) << "no key of the marks";
 }
 
 TEST(PictureTest, PngDecodesToThePicture)
@@ -201,7 +241,7 @@ TEST(PictureTest, PngDecodesToThePicture)
     SpectrogramHistory history(4, kSpectrogramRect.nHeight, 760);
     const int32_t levels[4] = {100, 200, 300, 500};
     history.AddBlock(levels);
-    const Image image = RenderPicture(history, levels, {"ROUND TRIP", 44100, 4096, kRange, 0.05, 0.05});
+    const Image image = RenderPicture(history, levels, levels, {"ROUND TRIP", 44100, 4096, kRange, 0.05, 0.05});
     std::vector<uint8_t> png;
     ASSERT_TRUE(EncodePng(image, png));
 

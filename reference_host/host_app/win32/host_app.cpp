@@ -242,12 +242,13 @@ struct Shown {
     std::unique_ptr<Progress> progress;
 };
 
-// How far a run got: the frames played, the levels of the last block and
-// every block's in the history.
+// How far a run got: the frames played, the levels of the last block, the
+// highest of each band and every block's in the history.
 struct Played {
     uint64_t nFrames = 0;
     bool bInterrupted = false;
     std::vector<int32_t> lastLevels;
+    std::vector<int32_t> peakLevels;
     SpectrogramHistory history;
 };
 
@@ -261,6 +262,7 @@ void PlayBlocks(const Options& options, const Console& console, const RunInfo& i
     std::vector<int32_t> samples(options.nBlock);
     HostIntArray array(options.nBlock);
     played.lastLevels.assign(options.nBands, 0);
+    played.peakLevels.assign(options.nBands, INT32_MIN);
     WallSeconds();
     CatchInterrupt();
     for (uint64_t nBlock = 0;; ++nBlock) {
@@ -277,6 +279,8 @@ void PlayBlocks(const Options& options, const Console& console, const RunInfo& i
         pfnGetFFTSp(nullptr, &array, options.nBlock, options.nBands);
         std::vector<int32_t>& levels = played.lastLevels;
         levels.assign(array.Values().begin(), array.Values().begin() + options.nBands);
+        for (int32_t j = 0; j < options.nBands; ++j)
+            played.peakLevels[j] = std::max(played.peakLevels[j], levels[j]);
         played.nFrames += nFrames;
 
         const double dSeconds = nBlock * dSecondsPerBlock;
@@ -320,7 +324,8 @@ bool WriteOutputs(const Options& options, const Console& console, const RunInfo&
                                          info.nSampleRate, options.nBlock, options.range, dSecondsPerBlock,
                                          dPlayedSeconds};
         std::vector<uint8_t> png;
-        if (!EncodePng(RenderPicture(played.history, played.lastLevels.data(), pictureInfo), png)) {
+        if (!EncodePng(RenderPicture(played.history, played.lastLevels.data(), played.peakLevels.data(), pictureInfo),
+                       png)) {
             Complain(console, options.pngFile + ": cannot encode the picture");
             bWritten = false;
         } else if (!outputs.png->Write(std::string(png.begin(), png.end())) || !outputs.png->Commit()) {
@@ -357,8 +362,8 @@ int Run(const Options& options, const Console& console)
     Shown shown(options, console, info);
     if (shown.bLines)
         console.Out(RunSummary(info) + "\n");
-    Played played{0, false, {}, SpectrogramHistory(options.nBands, kSpectrogramRect.nHeight,
-                                                    static_cast<size_t>(kSpectrogramRect.nWidth))};
+    Played played{0, false, {}, {}, SpectrogramHistory(options.nBands, kSpectrogramRect.nHeight,
+                                                        static_cast<size_t>(kSpectrogramRect.nWidth))};
     PlayBlocks(options, console, info, pfnGetFFTSp, *sound.pSource, outputs, shown, played);
 
     const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
