@@ -10,8 +10,9 @@
 
 namespace {
 
-const int kMaxBarRows = 16;
 const int kMinBarRows = 3;
+// Two lines of header and one of scale above the row left for the cursor.
+const int kRowsBesideBars = 4;
 const int kMinWidth = 20;
 // Wine's console wraps a line that comes within six columns of the window's
 // edge, and the next frame then lands a line lower: lines keep clear of it.
@@ -89,7 +90,7 @@ TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBan
 {
     TerminalLayout layout;
     layout.nWidth = nWindowColumns - kRightMargin;
-    layout.nBarRows = std::min(kMaxBarRows, nWindowRows - 4);
+    layout.nBarRows = nWindowRows - kRowsBesideBars;
     layout.bFits = layout.nWidth >= kMinWidth && layout.nBarRows >= kMinBarRows;
     layout.nColumnWidth = nBands * 3 <= layout.nWidth ? 3 : nBands * 2 <= layout.nWidth ? 2 : 1;
     layout.nColumns = CellCount(nBands, std::max(layout.nWidth, 1) / layout.nColumnWidth);
@@ -171,14 +172,20 @@ std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, con
 
 std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLines, bool bResized)
 {
-    std::string frame;
-    if (nPreviousLines > 0)
-        frame = "\x1b[" + std::to_string(nPreviousLines) + "A";
+    // To the first column by an escape sequence: the echo of a key, ^C say,
+    // moves the cursor on, and a console that thinks it is there already
+    // (Wine's) drops a carriage return.
+    std::string frame = nPreviousLines > 0 ? "\x1b[" + std::to_string(nPreviousLines) + "F" : "\x1b[G";
     if (bResized)
-        frame += "\r\x1b[J";
+        frame += "\x1b[J";
     for (const std::string& line : lines)
         frame += line + "\x1b[K\n";
     return frame;
+}
+
+std::string DisplayEndText()
+{
+    return "\x1b[G\x1b[0m\x1b[K";
 }
 
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info)

@@ -104,6 +104,8 @@ public:
         m_nLines = lines.size();
     }
 
+    void Finish() { m_console.Out(DisplayEndText()); }
+
 private:
     const Console& m_console;
     const RunInfo& m_info;
@@ -369,6 +371,8 @@ int Run(const Options& options, const Console& console)
     const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
     if (shown.bLive && !options.bFast && !played.bInterrupted)
         WaitUntil(dPlayedSeconds);
+    if (shown.bLive)
+        shown.liveBars.Finish();
     if (shown.progress)
         shown.progress->Finish(dPlayedSeconds);
     const bool bAnyBlock = played.history.Blocks() > 0;
