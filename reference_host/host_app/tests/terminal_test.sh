@@ -28,7 +28,7 @@ elif [ "$mode" = resize ]; then
     # height. Wine's console keeps the size its terminal had when it started,
     # so console_resize sets the console's window as Windows sets it after a
     # resize, and what the host wrote is read before the terminal draws it.
-    script -qec "stty cols 100 rows 40; '$run_win32' '$console_resize' 60x15 1.5 100x40 '$host' --bands 16" \
+    script -qec "stty cols 100 rows 40; '$run_win32' '$console_resize' 60x15 2.5 100x40 '$host' --bands 16" \
         /dev/null > "$out"
     # Frames of 14 lines in 15 rows, then of 39 in 40, from the first after the
     # resize on, which clears what lay below the last.
@@ -101,8 +101,8 @@ elif [ "$mode" = interrupt ]; then
     tmux -L "$socket" capture-pane -p -S - > "$out"
     cursor=$(tmux -L "$socket" display -p '#{cursor_x}')
     tmux -L "$socket" kill-server
-    status=$(cat "$work/status")
-    [ "$status" -eq 130 ] || fail "exit status $status after Ctrl-C, 130 expected"
+    status=$(cat "$work/status" 2>/dev/null || echo "none")
+    [ "$status" = 130 ] || fail "exit status $status after Ctrl-C, 130 expected"
     # Wine's console wraps the line short of the window's edge.
     grep -q "^HostApp: interrupted at [0-9.]* s of 5.00 s; the outputs hold what" "$out" ||
         fail "no line saying the run was interrupted"
