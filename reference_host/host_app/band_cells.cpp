@@ -1,5 +1,7 @@
 #include "band_cells.h"
 
+#include "band_bins.h"
+
 #include <algorithm>
 
 namespace {
@@ -32,9 +34,15 @@ int32_t CellOfBand(int32_t nBand, int32_t nCells, int32_t nBands)
     return ScaledDown(nBand, nCells, nBands);
 }
 
-Span PixelsOfCell(int32_t nCell, int32_t nCells, int32_t nPixels)
+Span PixelsOfCell(int32_t nCell, int32_t nCells, int32_t nBands, int32_t nBlock, int32_t nPixels)
 {
-    return {ScaledDown(nCell, nPixels, nCells), ScaledDown(nCell + 1, nPixels, nCells)};
+    const int32_t nBins = nBlock / 4;
+    if (nBins > nPixels)
+        return {ScaledDown(nCell, nPixels, nCells), ScaledDown(nCell + 1, nPixels, nCells)};
+    auto firstPixel = [&](int32_t c) {
+        return ScaledDown(BandFirstBin(BandsOfCell(c, nCells, nBands).nFirst, nBlock, nBands), nPixels, nBins);
+    };
+    return {firstPixel(nCell), firstPixel(nCell + 1)};
 }
 
 int32_t LoudestOf(const int32_t* pLevels, Span bands)

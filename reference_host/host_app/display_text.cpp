@@ -2,6 +2,7 @@
 
 #include "band_bins.h"
 #include "band_cells.h"
+#include "count_text.h"
 
 #include <algorithm>
 #include <math.h>
@@ -9,8 +10,9 @@
 
 namespace {
 
-const int kMaxBarRows = 16;
 const int kMinBarRows = 3;
+// Two lines of header and one of scale above the row left for the cursor.
+const int kRowsBesideBars = 4;
 const int kMinWidth = 20;
 // Wine's console wraps a line that comes within six columns of the window's
 // edge, and the next frame then lands a line lower: lines keep clear of it.
@@ -91,7 +93,7 @@ std::string RunSummary(const RunInfo& info)
     const std::string length =
         LengthKnown(info.dTotalSeconds) ? Format("%.2f s", info.dTotalSeconds) : "length unknown";
     return info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " + length + "; " +
-           std::to_string(info.nBands) + " bands of " +
+           CountText(info.nBands, "band", "bands") + " of " +
            HzText(info.nSampleRate / 2.0 / info.nBands) + ", " + std::to_string(info.nBlock) +
            " samples per call, range " + std::to_string(info.range.nLow) + ":" +
            std::to_string(info.range.nHigh);
@@ -101,7 +103,7 @@ TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBan
 {
     TerminalLayout layout;
     layout.nWidth = nWindowColumns - kRightMargin;
-    layout.nBarRows = std::min(kMaxBarRows, nWindowRows - 4);
+    layout.nBarRows = nWindowRows - kRowsBesideBars;
     layout.bFits = layout.nWidth >= kMinWidth && layout.nBarRows >= kMinBarRows;
     layout.nColumnWidth = nBands * 3 <= layout.nWidth ? 3 : nBands * 2 <= layout.nWidth ? 2 : 1;
     layout.nColumns = CellCount(nBands, std::max(layout.nWidth, 1) / layout.nColumnWidth);
@@ -145,9 +147,9 @@ std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, con
 
     std::vector<std::string> lines;
     const std::string title = "Sonabar  ";
-    const std::string details = "  " + std::to_string(info.nSampleRate) + " Hz  " + std::to_string(info.nBands) +
-                                " bands  block " + std::to_string(info.nBlock) + "  range " +
-                                std::to_string(info.range.nLow) + ":" + std::to_string(info.range.nHigh);
+    const std::string details = "  " + std::to_string(info.nSampleRate) + " Hz  " +
+                                CountText(info.nBands, "band", "bands") + "  block " + std::to_string(info.nBlock) +
+                                "  range " + std::to_string(info.range.nLow) + ":" + std::to_string(info.range.nHigh);
     const int nForSource = layout.nWidth - DisplayWidth(title + details);
     lines.push_back(nForSource >= 8 ? title + FitToWidth(info.source, nForSource) + details
                                     : FitToWidth(title + info.source + details, layout.nWidth));
@@ -183,14 +185,20 @@ std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, con
 
 std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLines, bool bResized)
 {
-    std::string frame;
-    if (nPreviousLines > 0)
-        frame = "\x1b[" + std::to_string(nPreviousLines) + "A";
+    // To the first column by an escape sequence: the echo of a key, ^C say,
+    // moves the cursor on, and a console that thinks it is there already
+    // (Wine's) drops a carriage return.
+    std::string frame = nPreviousLines > 0 ? "\x1b[" + std::to_string(nPreviousLines) + "F" : "\x1b[G";
     if (bResized)
-        frame += "\r\x1b[J";
+        frame += "\x1b[J";
     for (const std::string& line : lines)
         frame += line + "\x1b[K\n";
     return frame;
+}
+
+std::string DisplayEndText()
+{
+    return "\x1b[G\x1b[0m\x1b[K";
 }
 
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info)

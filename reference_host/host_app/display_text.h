@@ -37,8 +37,9 @@ struct TerminalLayout {
     int nBarRows;
 };
 
-// A line keeps clear of the window's right edge, where consoles wrap, and
-// the frame leaves the last row for the cursor.
+// A line keeps clear of the window's right edge, where consoles wrap; the
+// bars take every row but the header's, the scale's and the last, which
+// is left for the cursor.
 TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBands);
 
 // The columns text takes on a terminal: one a character, two for the wide
@@ -57,6 +58,11 @@ std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, con
 // The bytes that draw lines over the nPreviousLines drawn before, erasing
 // what lay below them when the window has changed size.
 std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLines, bool bResized);
+
+// The bytes that end the live display, however it ended: the attributes
+// reset, and the cursor at the start of the line below it, with whatever a
+// key's echo left there erased.
+std::string DisplayEndText();
 
 // "block 12  1.115 s  loudest band 5 (3445 Hz) at 412"
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info);

@@ -4,6 +4,8 @@
 #include <errno.h>
 #include <stdlib.h>
 
+#include <map>
+
 namespace {
 
 const int32_t kMinBlock = 8;
@@ -48,11 +50,53 @@ bool Fail(std::string& error, const std::string& what)
     return false;
 }
 
+// Reads the values of the options that take one, --block before --bands,
+// whose most is a quarter of it.
+bool ReadValues(const std::map<std::string, std::string>& values, Options& parsed, std::string& error)
+{
+    for (const auto& option : values) {
+        const std::string& arg = option.first;
+        const std::string& value = option.second;
+        const std::string bad = arg + " " + value + ": ";
+        if (arg == "--block" && (!ParseInteger(value, kMinBlock, kMaxBlock, parsed.nBlock) ||
+                                 !IsPowerOfTwo(parsed.nBlock)))
+            return Fail(error, bad + "must be a power of two from " + std::to_string(kMinBlock) + " to " +
+                                   std::to_string(kMaxBlock));
+        if (arg == "--range" && !ParseRange(value, parsed.range))
+            return Fail(error, bad + "must be two whole numbers LO:HI with LO below HI");
+        if (arg == "--png" && value == "-")
+            return Fail(error, "--png -: the picture cannot go to standard output");
+        if ((arg == "--png" || arg == "--csv") && value.empty())
+            return Fail(error, arg + " needs a file name");
+        if (arg == "--png")
+            parsed.pngFile = value;
+        if (arg == "--csv")
+            parsed.csvFile = value;
+    }
+    // One bin per band at most: the library reports bins, a quarter of the samples.
+    const int32_t nMostBands = parsed.nBlock / 4;
+    const auto bands = values.find("--bands");
+    if (bands == values.end()) {
+        if (parsed.nBands <= nMostBands)
+            return true;
+        return Fail(error, "--block " + std::to_string(parsed.nBlock) + ": holds at most " +
+                               std::to_string(nMostBands) + " bands (a quarter of it), and --bands is " +
+                               std::to_string(parsed.nBands) + " by default: give --bands " +
+                               std::to_string(nMostBands) + " or fewer");
+    }
+    if (ParseInteger(bands->second, 1, nMostBands, parsed.nBands))
+        return true;
+    return Fail(error, "--bands " + bands->second + ": must be a whole number from 1 to a quarter of --block, " +
+                           std::to_string(nMostBands) + " at " + (values.count("--block") ? "" : "the default ") +
+                           "--block " + std::to_string(parsed.nBlock));
+}
+
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error)
 {
     Options parsed;
+    std::map<std::string, std::string> values;
     bool bOptionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -95,32 +139,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             if (!bInlineValue && (arg == "--png" || arg == "--csv") && value.size() > 1 && value[0] == '-')
                 return Fail(error, arg + " needs a file name, not the option " + value + " (" + arg +
                                        "=PATH names a file that begins with -)");
-            if (arg == "--png" && value == "-")
-                return Fail(error, "--png -: the picture cannot go to standard output");
-            const std::string bad = arg + " " + value + ": ";
-            if (arg == "--bands" && !ParseInteger(value, 1, kMaxBlock / 4, parsed.nBands))
-                return Fail(error, bad + "not a number of bands");
-            if (arg == "--block" && (!ParseInteger(value, kMinBlock, kMaxBlock, parsed.nBlock) ||
-                                     !IsPowerOfTwo(parsed.nBlock)))
-                return Fail(error, bad + "must be a power of two from " + std::to_string(kMinBlock) +
-                                       " to " + std::to_string(kMaxBlock));
-            if (arg == "--range" && !ParseRange(value, parsed.range))
-                return Fail(error, bad + "must be two whole numbers LO:HI with LO below HI");
-            if ((arg == "--png" || arg == "--csv") && value.empty())
-                return Fail(error, arg + " needs a file name");
-            if (arg == "--png")
-                parsed.pngFile = value;
-            if (arg == "--csv")
-                parsed.csvFile = value;
+            // The later would silently win over the earlier.
+            const auto given = values.find(arg);
+            if (given != values.end())
+                return Fail(error, arg + " is given twice, as " + given->second + " and as " + value +
+                                       ": give it once");
+            values[arg] = value;
         } else {
             return Fail(error, "unknown option " + arg + " (--help lists them)");
         }
     }
-    // One bin per band at most: the library reports bins, a quarter of the samples.
-    if (parsed.nBands > parsed.nBlock / 4)
-        return Fail(error, "--bands " + std::to_string(parsed.nBands) + ": at most " +
-                               std::to_string(parsed.nBlock / 4) + " (a quarter of --block " +
-                               std::to_string(parsed.nBlock) + ")");
+    if (!ReadValues(values, parsed, error))
+        return false;
     options = parsed;
     return true;
 }
@@ -136,7 +166,8 @@ std::string UsageText()
            "                 from 8 to 1048576)\n"
            "  --range LO:HI  levels drawn as an empty and a full bar (default " +
            std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) + ")\n"
-           "  --png PATH     write a spectrogram of the run above a bar chart of the last block\n"
+           "  --png PATH     write a spectrogram of the run above a bar chart of the last block,\n"
+           "                 each band's peak over the run marked on it\n"
            "  --csv PATH     write one row per block: index, time in seconds, a level per band;\n"
            "                 - is standard output\n"
            "  --force        let --png and --csv write over an existing file of another kind\n"
@@ -146,7 +177,7 @@ std::string UsageText()
            "  -h, --help     show this and exit\n"
            "  --version      show the versions of HostApp and Sonabar.dll and exit\n"
            "  --             what follows is the sound file, even if it begins with -\n"
-           "Options that take a value also take it as --option=value.\n"
+           "Options that take a value are given once, their value also as --option=value.\n"
            "\n"
            "Levels: with the reference transform a level is about 4 per dB (1.75 ln 10);\n"
            "a full-scale sine on its band's bin reaches about 469 at --block 4096, and\n"

@@ -32,6 +32,8 @@ std::string CheckOutputs(const std::vector<OutputTarget>& outputs, const FileFac
 {
     for (size_t i = 0; i < outputs.size(); ++i) {
         const OutputTarget& output = outputs[i];
+        if (output.facts.bIsDevice)
+            continue;
         const std::string named = output.option + " " + output.path + ": ";
         if (pSound && output.facts.identity == pSound->identity)
             return named + "that is the sound file being played; " +

@@ -14,6 +14,8 @@
 struct FileFacts {
     bool bExists = false;
     bool bIsDirectory = false;
+    // A device or a pipe, NUL say: written as it is, it holds no file to lose.
+    bool bIsDevice = false;
     // Equal for two paths exactly when they name the same file.
     std::string identity;
     uint64_t cbSize = 0;

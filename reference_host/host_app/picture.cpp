@@ -67,19 +67,16 @@ void DrawCentredLabel(Image& image, int x, int y, const std::string& text, Rgb c
     DrawText(image, x - TextWidth(text, kTextScale) / 2, y, text, kTextScale, colour);
 }
 
-// Frequency ticks in kHz along an axis of nBands bands nLength pixels long;
-// band j is centred on its frequency.
+// Frequency ticks in kHz along an axis nLength pixels long from 0 to half
+// the sample rate, where the bands are drawn over their bins' frequencies:
+// each at the pixel that begins at its frequency.
 template <typename DrawTick>
-void ForEachKhzTick(uint32_t nSampleRate, int32_t nBands, int nLength, DrawTick drawTick)
+void ForEachKhzTick(uint32_t nSampleRate, int nLength, DrawTick drawTick)
 {
     const double dNyquistKhz = nSampleRate / 2000.0;
-    const double dBandKhz = dNyquistKhz / nBands;
     const double dStep = TickStep(dNyquistKhz, 5);
-    for (double dKhz : Ticks(dNyquistKhz, dStep)) {
-        const double dBands = dKhz / dBandKhz + 0.5;
-        if (dBands <= nBands)
-            drawTick(static_cast<int>(dBands * nLength / nBands), TickLabel(dKhz, dStep));
-    }
+    for (double dKhz : Ticks(dNyquistKhz, dStep))
+        drawTick(static_cast<int>(dKhz / dNyquistKhz * nLength), TickLabel(dKhz, dStep));
 }
 
 void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const PictureInfo& info)
@@ -94,14 +91,14 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
             static_cast<uint64_t>(px * dTotalSeconds / r.nWidth / info.dSecondsPerBlock), history.Blocks() - 1);
         const int32_t* pLevels = history.Column(static_cast<size_t>(nBlock / history.BlocksPerColumn()));
         for (int32_t c = 0; c < nCells; ++c) {
-            const Span rows = PixelsOfCell(c, nCells, r.nHeight);
+            const Span rows = PixelsOfCell(c, nCells, nBands, info.nBlock, r.nHeight);
             image.Fill(r.x + px, r.y + r.nHeight - rows.nEnd, 1, rows.nEnd - rows.nFirst,
                        LevelColour(pLevels[c], info.range));
         }
     }
 
-    ForEachKhzTick(info.nSampleRate, nBands, r.nHeight, [&](int nUp, const std::string& label) {
-        const int y = r.y + r.nHeight - nUp;
+    ForEachKhzTick(info.nSampleRate, r.nHeight, [&](int nUp, const std::string& label) {
+        const int y = r.y + r.nHeight - 1 - nUp;
         image.Fill(r.x - 6, y, 6, 1, kTickText);
         DrawLeftLabel(image, r.x - 10, y, label);
     });
@@ -161,8 +158,32 @@ void DrawLegend(Image& image, const PictureInfo& info)
     DrawText(image, xDecibelsEnd - TextWidth("DBFS", kTextScale), r.y - 26, "DBFS", kTextScale, kText);
 }
 
-void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const PictureInfo& info,
-                  double dLastSeconds)
+// The last block's bars, and above each the mark of its bands' peak over the run.
+void DrawBars(Image& image, const int32_t* pLevels, const int32_t* pPeakLevels, int32_t nBands,
+              const PictureInfo& info)
+{
+    const PlotRect& r = kBarChartRect;
+    auto height = [&](int32_t nLevel) { return static_cast<int>(lround(BarFraction(nLevel, info.range) * r.nHeight)); };
+    const int32_t nCells = CellCount(nBands, r.nWidth);
+    for (int32_t c = 0; c < nCells; ++c) {
+        const Span pixels = PixelsOfCell(c, nCells, nBands, info.nBlock, r.nWidth);
+        const Span bands = BandsOfCell(c, nCells, nBands);
+        const int32_t nLevel = LoudestOf(pLevels, bands);
+        const int nPeakHeight = height(LoudestOf(pPeakLevels, bands));
+        const int nGap = pixels.nEnd - pixels.nFirst >= 4 ? 1 : 0;
+        const int x = r.x + pixels.nFirst + nGap;
+        const int nWidth = pixels.nEnd - pixels.nFirst - 2 * nGap;
+        image.Fill(x, r.y + r.nHeight - height(nLevel), nWidth, height(nLevel), LevelColour(nLevel, info.range));
+        // On the peak's height, so that a bar as high keeps its top; a band
+        // never above the bottom of the range has no peak to mark.
+        if (nPeakHeight > 0)
+            image.Fill(x, std::max(r.y + r.nHeight - nPeakHeight - kPeakMarkHeight, r.y), nWidth, kPeakMarkHeight,
+                       kPeakMark);
+    }
+}
+
+void DrawBarChart(Image& image, const int32_t* pLevels, const int32_t* pPeakLevels, int32_t nBands,
+                  const PictureInfo& info, double dLastSeconds)
 {
     const PlotRect& r = kBarChartRect;
     const LevelRange range = info.range;
@@ -177,17 +198,9 @@ void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const Pi
         DrawLeftLabel(image, r.x - 10, y, TickLabel(dLevel, dStep));
     }
 
-    const int32_t nCells = CellCount(nBands, r.nWidth);
-    for (int32_t c = 0; c < nCells; ++c) {
-        const Span pixels = PixelsOfCell(c, nCells, r.nWidth);
-        const int32_t nLevel = LoudestOf(pLevels, BandsOfCell(c, nCells, nBands));
-        const int nGap = pixels.nEnd - pixels.nFirst >= 4 ? 1 : 0;
-        const int nHeight = static_cast<int>(lround(BarFraction(nLevel, range) * r.nHeight));
-        image.Fill(r.x + pixels.nFirst + nGap, r.y + r.nHeight - nHeight, pixels.nEnd - pixels.nFirst - 2 * nGap,
-                   nHeight, LevelColour(nLevel, range));
-    }
+    DrawBars(image, pLevels, pPeakLevels, nBands, info);
 
-    ForEachKhzTick(info.nSampleRate, nBands, r.nWidth, [&](int nAcross, const std::string& label) {
+    ForEachKhzTick(info.nSampleRate, r.nWidth, [&](int nAcross, const std::string& label) {
         const int x = r.x + nAcross;
         image.Fill(x, r.y + r.nHeight, 1, 6, kTickText);
         DrawCentredLabel(image, x, r.y + r.nHeight + 10, label, kTickText);
@@ -196,6 +209,11 @@ void DrawBarChart(Image& image, const int32_t* pLevels, int32_t nBands, const Pi
     char title[64];
     snprintf(title, sizeof title, "LAST BLOCK, AT %.2f S", dLastSeconds);
     DrawText(image, r.x, r.y - 26, title, kTextScale, kText);
+    // The key of the marks, at the right: the bars are the last block.
+    const char kPeakKey[] = "PEAK OF THE RUN";
+    const int xKey = r.x + r.nWidth - TextWidth(kPeakKey, kTextScale);
+    image.Fill(xKey - 28, r.y - 26 + kTextHeight / 2 - kPeakMarkHeight / 2, 20, kPeakMarkHeight, kPeakMark);
+    DrawText(image, xKey, r.y - 26, kPeakKey, kTextScale, kText);
 }
 
 }
@@ -213,13 +231,15 @@ Rgb LevelColour(int32_t nLevel, LevelRange range)
     return {mix(low.colour.r, high.colour.r), mix(low.colour.g, high.colour.g), mix(low.colour.b, high.colour.b)};
 }
 
-Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const PictureInfo& info)
+Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const int32_t* pPeakLevels,
+                    const PictureInfo& info)
 {
     Image image(kPictureWidth, kPictureHeight, kBackground);
     DrawText(image, kSpectrogramRect.x, 16, FitText(info.title, kTextScale, kPictureWidth - kSpectrogramRect.x - 10),
              kTextScale, kText);
     DrawSpectrogram(image, history, info);
     DrawLegend(image, info);
-    DrawBarChart(image, pLastLevels, history.Bands(), info, (history.Blocks() - 1) * info.dSecondsPerBlock);
+    DrawBarChart(image, pLastLevels, pPeakLevels, history.Bands(), info,
+                 (history.Blocks() - 1) * info.dSecondsPerBlock);
     return image;
 }

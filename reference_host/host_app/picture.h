@@ -1,5 +1,7 @@
 // The picture of a run: a spectrogram (time across, bands up, colour by
-// level, with a legend) above a bar chart of the last block.
+// level, with a legend) above a bar chart of the last block, with each
+// band's peak over the run marked above its bar: a run that ends in
+// silence still shows what was heard.
 #ifndef HOST_APP_PICTURE_H
 #define HOST_APP_PICTURE_H
 
@@ -26,8 +28,10 @@ struct PictureInfo {
 // purple, red and orange to pale yellow at the top.
 Rgb LevelColour(int32_t nLevel, LevelRange range);
 
-// history holds at least one block; pLastLevels has history.Bands() levels.
-Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const PictureInfo& info);
+// history holds at least one block; pLastLevels and pPeakLevels, the
+// highest level of each band over the run, have history.Bands() levels.
+Image RenderPicture(const SpectrogramHistory& history, const int32_t* pLastLevels, const int32_t* pPeakLevels,
+                    const PictureInfo& info);
 
 // The picture as PNG file bytes; false if it could not be encoded.
 bool EncodePng(const Image& image, std::vector<uint8_t>& png);

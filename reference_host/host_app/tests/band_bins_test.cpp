@@ -20,6 +20,20 @@ TEST(BandBinsTest, EachBandReportsTheBinTheLibraryPicks)
             << c.nBands << " bands of " << c.nBlock << ", band " << c.nBand;
 }
 
+// A band stands for the bins from its own up to the next band's, band 0
+// from bin 0, which it reports as bin 1, and the last up to the top.
+TEST(BandBinsTest, EachBandStandsForTheBinsUpToTheNextBands)
+{
+    const BinCase kCases[] = {
+        {4096, 32, 0, 0},   {4096, 32, 1, 32},   {4096, 32, 32, 1024}, {4096, 3, 1, 341}, {4096, 3, 3, 1024},
+        {8, 2, 0, 0},       {8, 2, 1, 1},        {8, 2, 2, 2},         {16, 3, 2, 2},     {16, 3, 3, 4},
+        {1048576, 262144, 262144, 262144},
+    };
+    for (const BinCase& c : kCases)
+        EXPECT_EQ(BandFirstBin(c.nBand, c.nBlock, c.nBands), c.nBin)
+            << c.nBands << " bands of " << c.nBlock << ", band " << c.nBand;
+}
+
 TEST(BandBinsTest, ABandsFrequencyIsThatOfItsBin)
 {
     // 2048 frames at 44.1 kHz: bins of 21.533 Hz.

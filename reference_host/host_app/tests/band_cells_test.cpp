@@ -6,12 +6,19 @@ namespace {
 
 // Every band lies in exactly one cell, in order, and the cell CellOfBand
 // names is the one whose span holds it; the pixels of the cells tile the
-// whole length.
+// whole length, each cell with a pixel at least, at blocks whose bins are
+// wider than a pixel and narrower.
 TEST(BandCellsTest, CellsTileTheBandsAndThePixels)
 {
-    for (int32_t nBands : {1, 2, 7, 300, 301, 1024, 262144}) {
+    const struct {
+        int32_t nBands, nBlock;
+    } kRuns[] = {{1, 8}, {2, 8}, {3, 16}, {7, 64}, {1, 4096}, {7, 4096}, {300, 4096}, {301, 4096}, {1024, 4096},
+                 {3, 1048576}, {262144, 1048576}};
+    for (const auto& run : kRuns) {
         for (int32_t nPixels : {1, 3, 64, 300, 760}) {
-            SCOPED_TRACE(std::to_string(nBands) + " bands over " + std::to_string(nPixels));
+            const int32_t nBands = run.nBands;
+            SCOPED_TRACE(std::to_string(nBands) + " bands of " + std::to_string(run.nBlock) + " over " +
+                         std::to_string(nPixels));
             const int32_t nCells = CellCount(nBands, nPixels);
             EXPECT_EQ(nCells, std::min(nBands, nPixels));
             int32_t nNextBand = 0, nNextPixel = 0;
@@ -23,7 +30,7 @@ TEST(BandCellsTest, CellsTileTheBandsAndThePixels)
                     EXPECT_EQ(CellOfBand(j, nCells, nBands), c);
                 EXPECT_EQ(CellOfBand(bands.nEnd - 1, nCells, nBands), c);
                 nNextBand = bands.nEnd;
-                const Span pixels = PixelsOfCell(c, nCells, nPixels);
+                const Span pixels = PixelsOfCell(c, nCells, nBands, run.nBlock, nPixels);
                 EXPECT_EQ(pixels.nFirst, nNextPixel);
                 EXPECT_GT(pixels.nEnd, pixels.nFirst) << "cell " << c << " has no pixel";
                 nNextPixel = pixels.nEnd;

@@ -11,6 +11,8 @@ TEST(CsvFormatTest, HeaderGivesTheSampleRateAndEveryBandsFrequency)
               "# HostApp levels: sample rate 8000 Hz, 64 samples per call, 3 bands; each band's column is named by "
               "the frequency in Hz of the bin it reports\n"
               "block,time_s,250.000,1250.000,2500.000\n");
+    EXPECT_EQ(CsvHeader(8000, 64, 1).rfind("# HostApp levels: sample rate 8000 Hz, 64 samples per call, 1 band; ", 0),
+              0u);
 }
 
 TEST(CsvFormatTest, RowHoldsIndexTimeAndLevels)

@@ -31,6 +31,7 @@ TEST(DisplayTextTest, ABarEndsInThePartialCellOfItsLevel)
 {
     const int32_t level = 100 + 400 * 12 / 16; // one and a half of two rows
     const std::vector<std::string> lines = BarDisplay(&level, 0.0, Info(1), LayoutForWindow(80, 6, 1));
+    EXPECT_EQ(lines[0], "Sonabar  tone.wav  48000 Hz  1 band  block 4096  range 100:500");
     EXPECT_EQ(lines[2], kHalf + kHalf + " ");
     EXPECT_EQ(lines[3], kFull + kFull + " ");
 }
@@ -56,9 +57,10 @@ struct WindowCase {
 TEST(DisplayTextTest, TheDisplayFitsTheWindowOrGivesWayToTheBlockLines)
 {
     const WindowCase kCases[] = {
-        {80, 24, 16, true, 16, 3, 16},   {80, 24, 32, true, 32, 2, 16},   {80, 24, 64, true, 64, 1, 16},
-        {40, 24, 32, true, 32, 1, 16},   {40, 10, 1024, true, 32, 1, 6},  {200, 60, 1024, true, 192, 1, 16},
-        {28, 7, 32, true, 20, 1, 3},     {27, 24, 32, false, 19, 1, 16},  {80, 6, 32, false, 32, 2, 2},
+        {80, 24, 16, true, 16, 3, 20},   {80, 24, 32, true, 32, 2, 20},   {80, 24, 64, true, 64, 1, 20},
+        {40, 24, 32, true, 32, 1, 20},   {40, 10, 1024, true, 32, 1, 6},  {200, 60, 1024, true, 192, 1, 56},
+        {28, 7, 32, true, 20, 1, 3},     {27, 24, 32, false, 19, 1, 20},  {80, 6, 32, false, 32, 2, 2},
+        {120, 150, 32, true, 32, 3, 146},
     };
     const std::string kLongName = "a recording with a name much longer than any window is wide, "
                                   "Ã§Ã£o æ¥æ¬èª.wav";
@@ -76,9 +78,9 @@ TEST(DisplayTextTest, TheDisplayFitsTheWindowOrGivesWayToTheBlockLines)
         info.source = kLongName;
         const std::vector<int32_t> levels(c.nBands, 500);
         const std::vector<std::string> lines = BarDisplay(levels.data(), 1.0, info, layout);
-        // The frame and the cursor below it fit the rows; every line the
-        // columns, clear of the right edge.
-        EXPECT_LE(lines.size() + 1, static_cast<size_t>(c.nRows));
+        // The frame and the cursor below it fill the rows; every line fits
+        // the columns, clear of the right edge.
+        EXPECT_EQ(lines.size() + 1, static_cast<size_t>(c.nRows));
         for (const std::string& line : lines)
             EXPECT_LE(DisplayWidth(line), c.nColumns - 8) << line;
         EXPECT_EQ(lines[0].rfind("Sonabar  a rec", 0), 0u) << lines[0];
@@ -100,11 +102,14 @@ TEST(DisplayTextTest, TextIsCutToItsWidthBetweenCharacters)
     EXPECT_EQ(FitToWidth("a\xE6\x97\xA5\xE6\x9C\xAC", 4), "a\xE6\x97\xA5\xE2\x80\xA6");
 }
 
+// Each frame starts at the beginning of a line, wherever the echo of a key
+// left the cursor.
 TEST(DisplayTextTest, AFrameIsDrawnOverTheLastAndAfterAResizeClearsWhatLayBelow)
 {
-    EXPECT_EQ(FrameText({"a", "b"}, 0, false), "a\x1b[K\nb\x1b[K\n");
-    EXPECT_EQ(FrameText({"a"}, 3, false), "\x1b[3Aa\x1b[K\n");
-    EXPECT_EQ(FrameText({"a"}, 3, true), "\x1b[3A\r\x1b[Ja\x1b[K\n");
+    EXPECT_EQ(FrameText({"a", "b"}, 0, false), "\x1b[Ga\x1b[K\nb\x1b[K\n");
+    EXPECT_EQ(FrameText({"a"}, 3, false), "\x1b[3Fa\x1b[K\n");
+    EXPECT_EQ(FrameText({"a"}, 3, true), "\x1b[3F\x1b[Ja\x1b[K\n");
+    EXPECT_EQ(DisplayEndText(), "\x1b[G\x1b[0m\x1b[K");
 }
 
 TEST(DisplayTextTest, BlockLineNamesTheLoudestBandAndItsFrequency)
@@ -136,6 +141,8 @@ TEST(DisplayTextTest, SummaryAndProgress)
 {
     EXPECT_EQ(RunSummary(Info(32)),
               "tone.wav: 48000 Hz, 2.50 s; 32 bands of 750 Hz, 4096 samples per call, range 100:500");
+    EXPECT_EQ(RunSummary(Info(1)),
+              "tone.wav: 48000 Hz, 2.50 s; 1 band of 24000 Hz, 4096 samples per call, range 100:500");
     EXPECT_EQ(ProgressText(754.0, 3600.0), "12:34 of 1:00:00 played (21%)");
     EXPECT_EQ(ProgressText(59.9, 120.0), "0:59 of 2:00 played (50%)");
 }

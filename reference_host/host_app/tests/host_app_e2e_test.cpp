@@ -80,10 +80,10 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
         const PlotRect& s = kSpectrogramRect;
         const int x = s.x + s.nWidth / 2;
         const std::vector<double>& middle = rows[(x - s.x) * rows.size() / s.nWidth];
-        const int nToneLuma = picture.Luma(x, SpectrogramBandY(nToneBand, c.nBands));
+        const int nToneLuma = picture.Luma(x, SpectrogramBandY(nToneBand, c.nBands, c.nBlock));
         EXPECT_GT(nToneLuma, 100);
         for (int32_t j = 0; j < c.nBands; ++j) {
-            const int y = SpectrogramBandY(j, c.nBands);
+            const int y = SpectrogramBandY(j, c.nBands, c.nBlock);
             EXPECT_TRUE(picture.At(x, y) == LevelColour(CellLevel(middle, j, c.nBands, s.nHeight), kDefaultRange))
                 << "band " << j;
             EXPECT_LE(picture.Luma(x, y), nToneLuma) << "band " << j;
@@ -98,7 +98,7 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
         for (int32_t j = 0; j < c.nBands; ++j) {
             const int32_t nLevel = CellLevel(last, j, c.nBands, b.nWidth);
             const Rgb colour = LevelColour(nLevel, kDefaultRange);
-            const int xBar = BarChartBandX(j, c.nBands);
+            const int xBar = BarChartBandX(j, c.nBands, c.nBlock);
             int nHeight = 0;
             while (nHeight < b.nHeight && picture.At(xBar, b.y + b.nHeight - 1 - nHeight) == colour)
                 ++nHeight;
@@ -107,6 +107,41 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
         }
         EXPECT_GT(BarFraction(static_cast<int32_t>(last[2 + nToneBand]), kDefaultRange), 0.4);
     }
+}
+
+// A tone, then a second of silence: the last block is silent, and the
+// chart marks the tone's band at the peak the CSV holds for it.
+TEST(HostAppTest, ABarChartEndingInSilenceMarksThePeakOfEachBand)
+{
+    const FmtFields fields{1, 1, 8000, 16, false};
+    Bytes samples = SineSamples(fields, 1000.0, 0.5, 8000);
+    samples.resize(samples.size() + 2 * 8000, 0);
+    const std::string wav = WorkPath("then silence.wav");
+    const std::string csv = WorkPath("then silence.csv");
+    const std::string png = WorkPath("then silence.png");
+    WriteFileBytes(wav, WavFile(fields, samples));
+    const HostRun run = RunHost({"--quiet", wav, "--bands", "16", "--csv", csv, "--png", png});
+    ASSERT_EQ(run.nExit, 0u) << run.err;
+    const std::vector<std::vector<double>> rows = CsvRows(csv);
+    ASSERT_EQ(rows.size(), 8u);
+    // 1 kHz is the first bin of band 4 of 16 at 8 kHz.
+    const int32_t nToneBand = 4;
+    EXPECT_EQ(*std::max_element(rows.back().begin() + 2, rows.back().end()), 0.0) << "the last block is not silent";
+    int32_t nPeak = 0;
+    for (const std::vector<double>& row : rows)
+        nPeak = std::max(nPeak, static_cast<int32_t>(row[2 + nToneBand]));
+    ASSERT_GT(BarFraction(nPeak, kDefaultRange), 0.5);
+
+    const Png picture = DecodePng(png);
+    ASSERT_EQ(picture.nWidth, kPictureWidth);
+    const PlotRect& b = kBarChartRect;
+    const int x = BarChartBandX(nToneBand, 16, 4096);
+    std::vector<int> marked;
+    for (int y = b.y; y < b.y + b.nHeight; ++y)
+        if (picture.At(x, y) == kPeakMark)
+            marked.push_back(y);
+    const int yTop = b.y + b.nHeight - static_cast<int>(lround(BarFraction(nPeak, kDefaultRange) * b.nHeight));
+    EXPECT_EQ(marked, (std::vector<int>{yTop - 2, yTop - 1}));
 }
 
 TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
@@ -294,20 +329,35 @@ TEST(HostAppTest, UnusualButSoundFilesPlayInFull)
     }
 }
 
+// Each line names what was typed, or the default behind the fault, and what is allowed.
 TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
 {
-    const std::vector<std::vector<std::string>> kCases = {
-        {"--bands", "0"}, {"--block", "1000"}, {"--range", "9:1"}, {"--bands", "lots"}, {"--png"}, {"--louder"},
+    const struct {
+        std::vector<std::string> args;
+        const char* pszError;
+    } kCases[] = {
+        {{"--bands", "0"}, "--bands 0: must be a whole number from 1 to a quarter of --block, 1024 at the default "
+                           "--block 4096"},
+        {{"--block", "8"}, "--block 8: holds at most 2 bands (a quarter of it), and --bands is 32 by default: give "
+                           "--bands 2 or fewer"},
+        {{"--png", "a.png", "--png", "b.png"}, "--png is given twice, as a.png and as b.png: give it once"},
+        {{"--block", "1000"}, "--block 1000: must be a power of two from 8 to 1048576"},
+        {{"--range", "9:1"}, "--range 9:1: must be two whole numbers LO:HI with LO below HI"},
+        {{"--bands", "lots"}, "--bands lots: must be a whole number from 1 to a quarter of --block"},
+        {{"--png"}, "--png needs a value"},
+        {{"--louder"}, "unknown option --louder (--help lists them)"},
     };
-    for (const std::vector<std::string>& args : kCases) {
-        SCOPED_TRACE(args[0]);
-        const HostRun run = RunHost(args);
+    DeleteFileA("a.png");
+    DeleteFileA("b.png");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.args[0]);
+        const HostRun run = RunHost(c.args);
         EXPECT_EQ(run.nExit, 2u);
-        EXPECT_EQ(run.err.rfind("HostApp: ", 0), 0u) << run.err;
-        EXPECT_NE(run.err.find(args[0]), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.rfind(std::string("HostApp: ") + c.pszError, 0), 0u) << run.err;
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(run.out, "");
     }
+    EXPECT_FALSE(FileExists("a.png") || FileExists("b.png"));
 }
 
 TEST(HostAppTest, AnUnwritablePictureIsAHostFailure)

@@ -62,7 +62,8 @@ struct OutputCase {
     // Before the run, the file at "out" holds this; null for none.
     const char* pszExisting;
     // {song} is the sound file, {out} the output's path, {dir} a directory;
-    // {SONG}, {UP} and {SLASHED} spell the sound file's path other ways.
+    // {SONG}, {UP}, {SLASHED} and {LINKED} (a hard link) spell the sound
+    // file's path other ways.
     std::vector<std::string> args;
     DWORD nExit;
     const char* pszError; // the start of the line after "HostApp: "; "" for none
@@ -83,8 +84,12 @@ const OutputCase kCases[] = {
      Left::kAsItWas},
     {"--png naming it with forward slashes", nullptr, {"{song}", "--png", "{SLASHED}"}, 2,
      "--png {SLASHED}: that is the sound file", Left::kAsItWas},
+    {"--png naming it through a hard link", nullptr, {"{song}", "--png", "{LINKED}"}, 2,
+     "--png {LINKED}: that is the sound file", Left::kAsItWas},
     {"--force does not let it go over the sound file", nullptr, {"--force", "--csv", "{song}", "{song}"}, 2,
      "--csv {song}: that is the sound file", Left::kAsItWas},
+    {"--force does not let it go through a hard link", nullptr, {"--force", "--csv", "{LINKED}", "{song}"}, 2,
+     "--csv {LINKED}: that is the sound file", Left::kAsItWas},
     {"--png over the sound file, the name forgotten", nullptr, {"--png", "{song}"}, 2,
      "--png {song}: exists and is not a PNG picture; --force writes over it", Left::kAsItWas},
     {"--csv over the sound file, the name forgotten", nullptr, {"--csv", "{song}", "--quiet"}, 2,
@@ -104,6 +109,11 @@ const OutputCase kCases[] = {
     {"--png and --csv naming one file", nullptr, {"--png", "{out}", "--csv", "{out}"}, 2,
      "--csv {out}: the same file as --png {out}", Left::kAsItWas},
     {"--png naming a directory", nullptr, {"--png", "{dir}"}, 2, "--png {dir}: is a directory", Left::kAsItWas},
+    // The null device takes both, as often as named, with no temporary file.
+    {"--png and --csv to the null device", nullptr, {"{song}", "--png", "NUL", "--csv", "nul", "--quiet"}, 0, "",
+     Left::kAsItWas},
+    {"--csv to the null device by its device path", nullptr, {"{song}", "--csv", "\\\\.\\NUL", "--quiet"}, 0, "",
+     Left::kAsItWas},
 };
 
 TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
@@ -114,11 +124,16 @@ TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
     const Bytes wav = WavFile(fields, SineSamples(fields, 1000.0, 0.5, 3000));
     CreateDirectoryA(OutputsPath("sub").c_str(), nullptr);
     CreateDirectoryA(OutputsPath("dir").c_str(), nullptr);
+    const std::string linked = OutputsPath("linked.wav");
+    WriteFileBytes(song, wav);
+    DeleteFileA(linked.c_str());
+    ASSERT_TRUE(CreateHardLinkA(linked.c_str(), song.c_str(), nullptr));
     const Names kNames = {
         {"{song}", song},
         {"{SONG}", Upper(song)},
         {"{UP}", OutputsPath("sub\\..\\song.wav")},
         {"{SLASHED}", ForwardSlashes(song)},
+        {"{LINKED}", linked},
         {"{out}", out},
         {"{dir}", OutputsPath("dir")},
     };
@@ -157,6 +172,45 @@ TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
         }
         EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
     }
+}
+
+// An output put in place of an earlier one keeps the attributes the file
+// had, as Windows keeps them when it replaces a file.
+TEST(HostAppOutputsTest, AReplacedOutputKeepsItsAttributes)
+{
+    const std::string png = OutputsPath("attributes.png");
+    const std::string csv = OutputsPath("attributes.csv");
+    const DWORD kAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    SetFileAttributesA(png.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NORMAL);
+    WriteFileText(png, kPngSignature + "an earlier picture");
+    WriteFileText(csv, "");
+    ASSERT_TRUE(SetFileAttributesA(png.c_str(), kAttributes));
+    ASSERT_TRUE(SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    const HostRun run = RunHost({"--quiet", "--png", png, "--csv", csv});
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    EXPECT_GT(DecodePng(png).nWidth, 0);
+    EXPECT_EQ(ReadFileText(csv).rfind("# HostApp levels:", 0), 0u);
+    EXPECT_EQ(GetFileAttributesA(png.c_str()) & kAttributes, kAttributes);
+    EXPECT_EQ(GetFileAttributesA(csv.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+              static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+}
+
+// A read-only output is left as it is, as a shell leaves it.
+TEST(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
+{
+    const std::string csv = OutputsPath("read-only.csv");
+    const std::string old = "# HostApp levels: the previous levels\nblock,time_s\n";
+    SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NORMAL);
+    WriteFileText(csv, old);
+    ASSERT_TRUE(SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_READONLY));
+    const HostRun run = RunHost({"--quiet", "--csv", csv});
+    EXPECT_EQ(run.nExit, 4u);
+    EXPECT_EQ(run.err.rfind("HostApp: " + csv + ": cannot write: ", 0), 0u) << run.err;
+    EXPECT_EQ(ReadFileText(csv), old);
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+    SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // The outputs are complete or not there: a run that fails once they are

@@ -56,14 +56,22 @@ struct BadCase {
 TEST(OptionsTest, RefusesNonsenseWithTheArgumentNamed)
 {
     const BadCase kCases[] = {
-        {{"--bands", "0"}, "--bands 0: not a number of bands"},
+        {{"--bands", "0"}, "--bands 0: must be a whole number from 1 to a quarter of --block, 1024 at the default "
+                           "--block 4096"},
         {{"--bands", "-4"}, "--bands -4:"},
         {{"--bands", "12x"}, "--bands 12x:"},
         {{"--bands", ""}, "--bands :"},
         {{"--bands", " 12"}, "--bands  12:"},
         {{"--bands", "99999999999"}, "--bands 99999999999:"},
-        {{"--bands", "2000"}, "--bands 2000: at most 1024 (a quarter of --block 4096)"},
-        {{"--block", "256", "--bands", "65"}, "--bands 65: at most 64"},
+        {{"--bands", "2000"}, "--bands 2000: must be a whole number from 1 to a quarter of --block, 1024 at the "
+                              "default --block 4096"},
+        {{"--bands", "65", "--block", "256"}, "--bands 65: must be a whole number from 1 to a quarter of --block, "
+                                              "64 at --block 256"},
+        // The bands the user never gave are named as the default.
+        {{"--block", "8"}, "--block 8: holds at most 2 bands (a quarter of it), and --bands is 32 by default: give "
+                           "--bands 2 or fewer"},
+        {{"--block", "64", "--bands", "x"}, "--bands x: must be a whole number from 1 to a quarter of --block, 16 at "
+                                            "--block 64"},
         {{"--block", "1000"}, "--block 1000: must be a power of two from 8 to 1048576"},
         {{"--block", "4"}, "--block 4: must be a power of two"},
         {{"--block", "2097152"}, "--block 2097152: must be a power of two"},
@@ -80,6 +88,11 @@ TEST(OptionsTest, RefusesNonsenseWithTheArgumentNamed)
         {{"--speed", "2"}, "unknown option --speed"},
         {{"-q"}, "unknown option -q"},
         {{"a.wav", "b.wav"}, "more than one sound file: a.wav and b.wav"},
+        // The second would silently win over the first.
+        {{"--png", "a.png", "--png", "b.png"}, "--png is given twice, as a.png and as b.png: give it once"},
+        {{"--bands", "8", "--bands=8"}, "--bands is given twice, as 8 and as 8"},
+        {{"--csv", "-", "--csv", "x.csv"}, "--csv is given twice, as - and as x.csv"},
+        {{"--block", "512", "--range", "1:2", "--block", "512"}, "--block is given twice"},
     };
     for (const BadCase& c : kCases) {
         SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
@@ -104,12 +117,15 @@ TEST(OptionsTest, FollowsTheCommandLineConventions)
     EXPECT_EQ(options.csvFile, "-");
     EXPECT_TRUE(options.bHelp && options.bVersion);
     EXPECT_EQ(options.soundFile, "--weird.wav");
+    // A switch said twice says the same.
+    ASSERT_TRUE(ParseOptions({"--quiet", "--force", "--quiet"}, options, error)) << error;
+    EXPECT_TRUE(options.bQuiet && options.bForce);
     const BadCase kCases[] = {
         {{"--png", "--quiet", "song.wav"}, "--png needs a file name, not the option --quiet"},
         {{"--csv", "--force"}, "--csv needs a file name, not the option --force"},
         {{"--png", "-"}, "--png -: the picture cannot go to standard output"},
         {{"--quiet=yes"}, "--quiet takes no value"},
-        {{"--bands="}, "--bands : not a number of bands"},
+        {{"--bands="}, "--bands : must be a whole number from 1"},
         {{""}, "an empty argument"},
         {{"--", "a.wav", "b.wav"}, "more than one sound file: a.wav and b.wav"},
     };

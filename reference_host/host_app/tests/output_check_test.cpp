@@ -30,6 +30,13 @@ FileFacts Directory(const std::string& identity)
     return facts;
 }
 
+FileFacts Device(const std::string& identity)
+{
+    FileFacts facts = Existing(identity, "");
+    facts.bIsDevice = true;
+    return facts;
+}
+
 const FileFacts kSound = Existing("file 1 7", "RIFF....WAVEfmt ");
 
 struct CheckCase {
@@ -66,6 +73,8 @@ TEST(OutputCheckTest, RefusesTheSoundFileDirectoriesAFileTwiceAndOtherKindsUnles
         {"another CSV as the levels", {Csv(Existing("file 1 8", "a,b\n1,2\n"))}, false,
          "--csv c: exists and is not a CSV file of HostApp's; --force writes over it"},
         {"another kind, forced", {Png(Existing("file 1 8", csv)), Csv(Existing("file 1 9", png))}, true, ""},
+        // A device such as NUL holds no file to lose, however often it is named.
+        {"one device twice", {Png(Device("path \\\\.\\NUL")), Csv(Device("path \\\\.\\NUL"))}, false, ""},
     };
     for (const CheckCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <math.h>
+
 namespace {
 
 const LevelRange kRange = {100, 500};
@@ -48,22 +51,23 @@ TEST(PictureTest, LoudBandIsBrightWhereAndWhenItIsLoud)
         levels[5] = b < 5 ? kRange.nLow : kRange.nHigh;
         history.AddBlock(levels.data());
     }
-    const Image image = RenderPicture(history, levels.data(), {"TEST", 16000, 4096, kRange, 0.1, 1.0});
+    const Image image = RenderPicture(history, levels.data(), levels.data(), {"TEST", 16000, 4096, kRange, 0.1, 1.0});
     ASSERT_EQ(image.Width(), kPictureWidth);
     ASSERT_EQ(image.Height(), kPictureHeight);
 
     const PlotRect& s = kSpectrogramRect;
     const int xEarly = s.x + s.nWidth / 4;
     const int xLate = s.x + 3 * s.nWidth / 4;
-    EXPECT_TRUE(At(image, xLate, SpectrogramBandY(5, nBands)) == LevelColour(kRange.nHigh, kRange));
-    EXPECT_TRUE(At(image, xEarly, SpectrogramBandY(5, nBands)) == LevelColour(kRange.nLow, kRange));
+    EXPECT_TRUE(At(image, xLate, SpectrogramBandY(5, nBands, 4096)) == LevelColour(kRange.nHigh, kRange));
+    EXPECT_TRUE(At(image, xEarly, SpectrogramBandY(5, nBands, 4096)) == LevelColour(kRange.nLow, kRange));
     for (int32_t j : {0, 4, 6, 7})
-        EXPECT_TRUE(At(image, xLate, SpectrogramBandY(j, nBands)) == LevelColour(kRange.nLow, kRange)) << j;
+        EXPECT_TRUE(At(image, xLate, SpectrogramBandY(j, nBands, 4096)) == LevelColour(kRange.nLow, kRange)) << j;
 
     // The last block's bar reaches the top of the chart; the others are empty.
     const PlotRect& b = kBarChartRect;
-    EXPECT_TRUE(At(image, BarChartBandX(5, nBands), b.y + 2) == LevelColour(kRange.nHigh, kRange));
-    EXPECT_FALSE(At(image, BarChartBandX(4, nBands), b.y + b.nHeight - 2) == LevelColour(kRange.nHigh, kRange));
+    EXPECT_TRUE(At(image, BarChartBandX(5, nBands, 4096), b.y + 2) == LevelColour(kRange.nHigh, kRange));
+    EXPECT_FALSE(At(image, BarChartBandX(4, nBands, 4096), b.y + b.nHeight - 2) ==
+                 LevelColour(kRange.nHigh, kRange));
 }
 
 // One loud band among quiet ones, at counts with fewer bands than pixels,
@@ -83,15 +87,16 @@ TEST(PictureTest, EveryBandIsDrawnAtAnyCount)
             SpectrogramHistory history(nBands, s.nHeight, 760);
             for (int i = 0; i < 3; ++i)
                 history.AddBlock(levels.data());
-            const Image image = RenderPicture(history, levels.data(), {"T", 44100, 4096, kRange, 0.1, 0.3});
-            EXPECT_TRUE(At(image, s.x + s.nWidth / 2, SpectrogramBandY(nLoud, nBands)) == loud);
-            EXPECT_TRUE(At(image, BarChartBandX(nLoud, nBands), b.y + 1) == loud);
+            const Image image =
+                RenderPicture(history, levels.data(), levels.data(), {"T", 44100, 4096, kRange, 0.1, 0.3});
+            EXPECT_TRUE(At(image, s.x + s.nWidth / 2, SpectrogramBandY(nLoud, nBands, 4096)) == loud);
+            EXPECT_TRUE(At(image, BarChartBandX(nLoud, nBands, 4096), b.y + kPeakMarkHeight) == loud);
             // Only the loud band's row and column are bright.
             int nBrightRows = 0, nBrightColumns = 0;
             for (int y = s.y; y < s.y + s.nHeight; ++y)
                 nBrightRows += At(image, s.x + s.nWidth / 2, y) == loud;
             for (int x = b.x; x < b.x + b.nWidth; ++x)
-                nBrightColumns += At(image, x, b.y + 1) == loud;
+                nBrightColumns += At(image, x, b.y + kPeakMarkHeight) == loud;
             EXPECT_GE(nBrightRows, 1);
             EXPECT_LE(nBrightRows, (s.nHeight + nBands - 1) / nBands);
             EXPECT_GE(nBrightColumns, 1);
@@ -100,12 +105,143 @@ TEST(PictureTest, EveryBandIsDrawnAtAnyCount)
     }
 }
 
+// Where a frequency tick is drawn: pixels up from the spectrogram's bottom
+// row, or across from the bar chart's first column.
+std::vector<int> FrequencyTicks(const Image& image, bool bSpectrogram)
+{
+    const Rgb background = At(image, 1, 1);
+    const PlotRect& s = kSpectrogramRect;
+    const PlotRect& b = kBarChartRect;
+    const int nLength = bSpectrogram ? s.nHeight : b.nWidth;
+    std::vector<int> ticks;
+    for (int n = -2; n <= nLength + 2; ++n) {
+        const Rgb at =
+            bSpectrogram ? At(image, s.x - 3, s.y + s.nHeight - 1 - n) : At(image, b.x + n, b.y + b.nHeight + 3);
+        if (!(at == background))
+            ticks.push_back(n);
+    }
+    return ticks;
+}
+
+// Both frequency axes run from 0 to half the sample rate, ticked in steps of
+// 1, 2 or 5 kHz times a power of ten each where its frequency lies, and a
+// band's row and bar lie over the frequencies it stands for: from its bin up
+// to the next band's (band 0 from 0 Hz, the last up to the top).
+TEST(PictureTest, BothFrequencyAxesReadTrueAtAnyBandCount)
+{
+    const PlotRect& s = kSpectrogramRect;
+    const PlotRect& b = kBarChartRect;
+    const Rgb loud = LevelColour(kRange.nHigh, kRange);
+    const struct {
+        int32_t nBands, nBlock;
+        uint32_t nSampleRate;
+    } kRuns[] = {{1, 4096, 44100}, {3, 4096, 44100}, {4, 4096, 44100}, {32, 4096, 48000}, {300, 4096, 44100},
+                 {2, 8, 44100},    {3, 16, 8000},    {5, 64, 44100},   {7, 256, 22050},   {48, 2048, 96000}};
+    for (const auto& run : kRuns) {
+        const double dNyquistHz = run.nSampleRate / 2.0;
+        for (bool bSpectrogram : {true, false}) {
+            SCOPED_TRACE(std::to_string(run.nBands) + " bands of " + std::to_string(run.nBlock) +
+                         (bSpectrogram ? ", spectrogram" : ", bar chart"));
+            const int nLength = bSpectrogram ? s.nHeight : b.nWidth;
+            const std::vector<int32_t> levels(run.nBands, kRange.nLow);
+            SpectrogramHistory history(run.nBands, s.nHeight, 760);
+            history.AddBlock(levels.data());
+            const Image image = RenderPicture(history, levels.data(), levels.data(),
+                                              {"T", run.nSampleRate, run.nBlock, kRange, 0.1, 0.1});
+            const std::vector<int> ticks = FrequencyTicks(image, bSpectrogram);
+            ASSERT_GE(ticks.size(), 3u);
+            EXPECT_EQ(ticks[0], 0) << "0 kHz is not at the axis' start";
+            const double dStepKhz = (ticks[1] - ticks[0]) * dNyquistHz / 1000.0 / nLength;
+            const double dPower = pow(10.0, floor(log10(dStepKhz) + 1e-9));
+            const double dMantissa = dStepKhz / dPower;
+            const double dRound = dMantissa < 1.5 ? 1.0 : dMantissa < 3.5 ? 2.0 : dMantissa < 7.5 ? 5.0 : 10.0;
+            EXPECT_NEAR(dMantissa, dRound, 0.05 * dRound) << dStepKhz << " kHz a step";
+            const double dStepPixels = dRound * dPower * 1000.0 / dNyquistHz * nLength;
+            for (size_t i = 0; i < ticks.size(); ++i)
+                EXPECT_NEAR(ticks[i], i * dStepPixels, 1.5) << "tick " << i;
+            EXPECT_LE(ticks.back(), nLength);
+            EXPECT_GT(ticks.back() + dStepPixels, nLength - 1) << "the ticks stop short of the top";
+        }
+        for (int32_t nLoud : {0, run.nBands / 2, run.nBands - 1}) {
+            SCOPED_TRACE(std::to_string(run.nBands) + " bands of " + std::to_string(run.nBlock) + ", band " +
+                         std::to_string(nLoud) + " loud");
+            std::vector<int32_t> levels(run.nBands, kRange.nLow);
+            levels[nLoud] = kRange.nHigh;
+            SpectrogramHistory history(run.nBands, s.nHeight, 760);
+            history.AddBlock(levels.data());
+            const Image image = RenderPicture(history, levels.data(), levels.data(),
+                                              {"T", run.nSampleRate, run.nBlock, kRange, 0.1, 0.1});
+            // The contract's bins: band j reports trunc(j * step), step = (block / 4) / bands.
+            const double dStep = run.nBlock * 0.25 / run.nBands;
+            const double dBinHz = run.nSampleRate / (run.nBlock / 2.0);
+            const double dLowHz = floor(nLoud * dStep) * dBinHz;
+            const double dHighHz = nLoud + 1 == run.nBands ? dNyquistHz : floor((nLoud + 1) * dStep) * dBinHz;
+            // A pixel whose middle lies inside the band is lit, one outside is not,
+            // short of a pixel at each edge and the bars' gaps.
+            auto check = [&](int nLength, int nMargin, std::function<bool(int)> bLit) {
+                const double dPixelHz = dNyquistHz / nLength;
+                for (int n = 0; n < nLength; ++n) {
+                    const double dMiddleHz = (n + 0.5) * dPixelHz;
+                    if (dMiddleHz > dLowHz + nMargin * dPixelHz && dMiddleHz < dHighHz - nMargin * dPixelHz) {
+                        EXPECT_TRUE(bLit(n)) << "pixel " << n << " at " << dMiddleHz << " Hz is dark";
+                    }
+                    if (dMiddleHz < dLowHz - dPixelHz || dMiddleHz > dHighHz + dPixelHz) {
+                        EXPECT_FALSE(bLit(n)) << "pixel " << n << " at " << dMiddleHz << " Hz is lit";
+                    }
+                }
+            };
+            check(s.nHeight, 1,
+                  [&](int nUp) { return At(image, s.x + s.nWidth / 2, s.y + s.nHeight - 1 - nUp) == loud; });
+            check(b.nWidth, 2, [&](int nAcross) { return At(image, b.x + nAcross, b.y + kPeakMarkHeight) == loud; });
+        }
+    }
+}
+
+// A run that ends in silence: the last block's bars are empty, and each
+// band's peak over the run is marked at its height, with a key saying so.
+TEST(PictureTest, TheBarChartMarksEachBandsPeakAboveTheLastBlock)
+{
+    const int32_t nBands = 8;
+    const PlotRect& b = kBarChartRect;
+    SpectrogramHistory history(nBands, kSpectrogramRect.nHeight, 760);
+    std::vector<int32_t> loud(nBands, 0), silent(nBands, 0), peaks(nBands, 0);
+    loud[2] = peaks[2] = 300;
+    loud[5] = peaks[5] = 400;
+    for (int i = 0; i < 10; ++i)
+        history.AddBlock(i < 5 ? loud.data() : silent.data());
+    const Image image = RenderPicture(history, silent.data(), peaks.data(), {"T", 44100, 4096, kRange, 0.1, 1.0});
+    for (int32_t j = 0; j < nBands; ++j) {
+        SCOPED_TRACE("band " + std::to_string(j));
+        const int x = BarChartBandX(j, nBands, 4096);
+        std::vector<int> marked;
+        for (int y = b.y; y < b.y + b.nHeight; ++y) {
+            // Marks, and else only the empty plot and its grid: no bar.
+            if (At(image, x, y) == kPeakMark) {
+                marked.push_back(y);
+            } else {
+                EXPECT_TRUE(At(image, x, y) == At(image, b.x + 1, y)) << "a bar at " << y;
+            }
+        }
+        if (peaks[j] <= kRange.nLow) {
+            EXPECT_EQ(marked, std::vector<int>()) << "a mark where nothing was heard";
+            continue;
+        }
+        const int yTop = b.y + b.nHeight - static_cast<int>(lround(BarFraction(peaks[j], kRange) * b.nHeight));
+        EXPECT_EQ(marked, (std::vector<int>{yTop - 2, yTop - 1}));
+    }
+    int nKeyPixels = 0;
+    for (int y = b.y - 30; y < b.y; ++y)
+        for (int x = b.x + b.nWidth / 2; x < b.x + b.nWidth; ++x)
+            nKeyPixels += At(image, x, y) == kPeakMark;
+    EXPECT_GT(nKeyPixels, 0) << "no key of the marks";
+}
+
 TEST(PictureTest, PngDecodesToThePicture)
 {
     SpectrogramHistory history(4, kSpectrogramRect.nHeight, 760);
     const int32_t levels[4] = {100, 200, 300, 500};
     history.AddBlock(levels);
-    const Image image = RenderPicture(history, levels, {"ROUND TRIP", 44100, 4096, kRange, 0.05, 0.05});
+    const Image image = RenderPicture(history, levels, levels, {"ROUND TRIP", 44100, 4096, kRange, 0.05, 0.05});
     std::vector<uint8_t> png;
     ASSERT_TRUE(EncodePng(image, png));
 

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The host's live display on a terminal: script(1) gives it a pseudo-terminal.
-# Usage: terminal_test.sh RUN_WIN32 HOST_APP fast|paced|interrupt|window
+# Usage: terminal_test.sh RUN_WIN32 HOST_APP fast|paced|interrupt|window|resize CONSOLE_RESIZE
 set -eu
-run_win32=$1 host=$2 mode=$3
+run_win32=$1 host=$2 mode=$3 console_resize=$4
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 esc=$(printf '\033')
@@ -14,14 +14,28 @@ fail() {
 }
 
 if [ "$mode" = fast ]; then
-    script -qec "'$run_win32' '$host' --fast --bands 16" /dev/null > "$out"
+    script -qec "stty cols 80 rows 24; '$run_win32' '$host' --fast --bands 16" /dev/null > "$out"
     grep -q "demo signal  44100 Hz  16 bands" "$out" || fail "no header naming the band count"
     grep -q "4.97 s of 5.00 s" "$out" || fail "no time of the last block"
     grep -q "$full_block" "$out" || fail "no full-block characters"
-    # 19 lines a frame (two of header, 16 of bars, one of scale), redrawn
-    # over the last for every block after the first.
-    redraws=$(grep -c "${esc}\[19A" "$out" || true)
+    # 23 lines a frame in 24 rows (two of header, 20 of bars, one of scale,
+    # and the cursor's row below), redrawn over the last for every block
+    # after the first.
+    redraws=$(grep -c "${esc}\[23F" "$out" || true)
     [ "$redraws" -eq 107 ] || fail "$redraws redraws in place, 107 expected"
+elif [ "$mode" = resize ]; then
+    # The window grows while the display plays: the next frame takes the new
+    # height. Wine's console keeps the size its terminal had when it started,
+    # so console_resize sets the console's window as Windows sets it after a
+    # resize, and what the host wrote is read before the terminal draws it.
+    script -qec "stty cols 100 rows 40; '$run_win32' '$console_resize' 60x15 2.5 100x40 '$host' --bands 16" \
+        /dev/null > "$out"
+    # Frames of 14 lines in 15 rows, then of 39 in 40, from the first after the
+    # resize on, which clears what lay below the last.
+    heights=$(grep -ao "${esc}\[[0-9]*[AF]" "$out" | uniq | tr -d "$esc[AF" | tr '\n' ' ')
+    [ "$heights" = "14 39 " ] || fail "frames moved up by $heights lines, 14 and then 39 expected"
+    [ "$(grep -ao "${esc}\[J" "$out" | wc -l)" -eq 1 ] || fail "not one clearing after the resize"
+    grep -q "4.97 s of 5.00 s" "$out" || fail "no time of the last block"
 elif [ "$mode" = window ]; then
     # Windows of many sizes in tmux, a terminal that keeps a scrollback a
     # test can count: the display fits each, redrawn in place, with a long
@@ -51,6 +65,11 @@ elif [ "$mode" = window ]; then
             [ "$scrolled" -eq 0 ] || fail "$case_name: $scrolled lines scrolled off the window"
             [ "$(grep -c '^Sonabar  a song with' "$work/screen")" -eq 1 ] || fail "$case_name: not one title"
             grep -q "4.97 s of 5.00 s" "$work/screen" || fail "$case_name: no last block"
+            # The bars take the rows the window has: the frame fills all but the cursor's.
+            title=$(grep -n '^Sonabar  a song with' "$work/screen" | cut -d: -f1)
+            scale=$(grep -n '^0 Hz ' "$work/screen" | cut -d: -f1)
+            [ "$((scale - title + 1))" -eq "$((rows - 1))" ] ||
+                fail "$case_name: a frame of $((scale - title + 1)) lines, $((rows - 1)) expected"
         else
             grep -q "^block 53 " "$work/screen" || fail "$case_name: no line for the last block"
         fi
@@ -64,23 +83,35 @@ elif [ "$mode" = window ]; then
 20 24 32 lines
 CASES
 elif [ "$mode" = interrupt ]; then
-    # Ctrl-C as a user types it, once the display has run for a second: the
-    # terminal turns it into the console's control event.
+    # Ctrl-C as a user types it in tmux, once the display has run for a
+    # second: the terminal turns it into the console's control event, and
+    # echoes it where the cursor is.
+    command -v tmux >/dev/null || fail "tmux is not on PATH; tools/setup installs it"
     work=$(mktemp -d)
-    status=0
-    trap 'rm -f "$out"; rm -rf "$work"' EXIT
-    (
-        n=0
-        until grep -q "of 5.00 s" "$out" || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
-        sleep 1
-        printf '\003'
-        n=0
-        until grep -q "picture:" "$out" || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
-    ) | script -qec "stty cols 80 rows 24; '$run_win32' '$host' --png '$work/out.png' --csv '$work/out.csv'" /dev/null > "$out" ||
-        status=$?
-    [ "$status" -eq 130 ] || fail "exit status $status after Ctrl-C, 130 expected"
-    grep -aq "HostApp: interrupted at [0-9.]* s of 5.00 s; the outputs hold what was played" "$out" ||
+    socket="sonabar-terminal-test-$$-interrupt"
+    trap 'rm -f "$out"; rm -rf "$work"; tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
+    tmux -L "$socket" new-session -d -x 80 -y 24 \
+        "'$run_win32' '$host' --png '$work/out.png' --csv '$work/out.csv'; echo \$? > '$work/status'; sleep 60"
+    n=0
+    until tmux -L "$socket" capture-pane -p | grep -q "of 5.00 s" || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
+    sleep 1
+    tmux -L "$socket" send-keys C-c
+    n=0
+    until [ -s "$work/status" ] || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
+    tmux -L "$socket" capture-pane -p -S - > "$out"
+    cursor=$(tmux -L "$socket" display -p '#{cursor_x}')
+    tmux -L "$socket" kill-server
+    status=$(cat "$work/status" 2>/dev/null || echo "none")
+    [ "$status" = 130 ] || fail "exit status $status after Ctrl-C, 130 expected"
+    # Wine's console wraps the line short of the window's edge.
+    grep -q "^HostApp: interrupted at [0-9.]* s of 5.00 s; the outputs hold what" "$out" ||
         fail "no line saying the run was interrupted"
+    # Every frame drawn from the start of its lines whatever the echo did, and
+    # the cursor on a line of its own once the host is done.
+    [ "$(grep -c 'Sonabar  demo signal' "$out")" -eq 1 ] && grep -q '^Sonabar  demo signal  44100 Hz' "$out" ||
+        fail "the title is not drawn once from the start of its line: $(grep 'Sonabar' "$out")"
+    grep -q '\^C' "$out" && fail "the echo of Ctrl-C is left: $(grep '\^C' "$out")"
+    [ "$cursor" -eq 0 ] || fail "the cursor is left in column $cursor"
     [ "$(od -An -c -N4 "$work/out.png" | tr -d ' ')" = "211PNG" ] || fail "no picture of what was played"
     # A header of two lines, then a row for each block played: not all 54.
     rows=$(($(wc -l < "$work/out.csv") - 2))

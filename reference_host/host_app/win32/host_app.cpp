@@ -2,6 +2,7 @@
 // Sonabar.dll one block at a time as a real host would, and shows the band
 // levels it reports on the terminal, in a picture and in a CSV file.
 #include "console.h"
+#include "count_text.h"
 #include "csv_format.h"
 #include "debug_output.h"
 #include "demo_signal.h"
@@ -110,6 +111,8 @@ public:
         m_console.Out(FrameText(lines, m_nLines, bResized && m_nLines > 0));
         m_nLines = lines.size();
     }
+
+    void Finish() { m_console.Out(DisplayEndText()); }
 
 private:
     const Console& m_console;
@@ -285,12 +288,13 @@ struct Shown {
     std::unique_ptr<Progress> progress;
 };
 
-// How far a run got: the frames played, the levels of the last block and
-// every block's in the history.
+// How far a run got: the frames played, the levels of the last block, the
+// highest of each band and every block's in the history.
 struct Played {
     uint64_t nFrames = 0;
     bool bInterrupted = false;
     std::vector<int32_t> lastLevels;
+    std::vector<int32_t> peakLevels;
     SpectrogramHistory history;
 };
 
@@ -304,6 +308,7 @@ void PlayBlocks(const Options& options, const Console& console, const RunInfo& i
     std::vector<int32_t> samples(options.nBlock);
     HostIntArray array(options.nBlock);
     played.lastLevels.assign(options.nBands, 0);
+    played.peakLevels.assign(options.nBands, INT32_MIN);
     WallSeconds();
     CatchInterrupt();
     for (uint64_t nBlock = 0;; ++nBlock) {
@@ -320,6 +325,8 @@ void PlayBlocks(const Options& options, const Console& console, const RunInfo& i
         pfnGetFFTSp(nullptr, &array, options.nBlock, options.nBands);
         std::vector<int32_t>& levels = played.lastLevels;
         levels.assign(array.Values().begin(), array.Values().begin() + options.nBands);
+        for (int32_t j = 0; j < options.nBands; ++j)
+            played.peakLevels[j] = std::max(played.peakLevels[j], levels[j]);
         played.nFrames += nFrames;
 
         const double dSeconds = nBlock * dSecondsPerBlock;
@@ -358,12 +365,13 @@ bool WriteOutputs(const Options& options, const Console& console, const RunInfo&
         const double dSecondsPerBlock = static_cast<double>(options.nBlock / 2) / info.nSampleRate;
         const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
         const PictureInfo pictureInfo = {"SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) +
-                                             " HZ - " + std::to_string(options.nBands) + " BANDS - " +
+                                             " HZ - " + CountText(options.nBands, "BAND", "BANDS") + " - " +
                                              std::to_string(options.nBlock) + " SAMPLES PER CALL",
                                          info.nSampleRate, options.nBlock, options.range, dSecondsPerBlock,
                                          dPlayedSeconds};
         std::vector<uint8_t> png;
-        if (!EncodePng(RenderPicture(played.history, played.lastLevels.data(), pictureInfo), png)) {
+        if (!EncodePng(RenderPicture(played.history, played.lastLevels.data(), played.peakLevels.data(), pictureInfo),
+                       png)) {
             Complain(console, options.pngFile + ": cannot encode the picture");
             bWritten = false;
         } else if (!outputs.png->Write(std::string(png.begin(), png.end())) || !outputs.png->Commit()) {
@@ -400,13 +408,15 @@ int Run(const Options& options, const Console& console)
     Shown shown(options, console, info);
     if (shown.bLines)
         console.Out(RunSummary(info) + "\n");
-    Played played{0, false, {}, SpectrogramHistory(options.nBands, kSpectrogramRect.nHeight,
-                                                    static_cast<size_t>(kSpectrogramRect.nWidth))};
+    Played played{0, false, {}, {}, SpectrogramHistory(options.nBands, kSpectrogramRect.nHeight,
+                                                        static_cast<size_t>(kSpectrogramRect.nWidth))};
     PlayBlocks(options, console, info, pfnGetFFTSp, *sound.pSource, outputs, shown, played);
 
     const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
     if (shown.bLive && !options.bFast && !played.bInterrupted)
         WaitUntil(dPlayedSeconds);
+    if (shown.bLive)
+        shown.liveBars.Finish();
     if (shown.progress)
         shown.progress->Finish(dPlayedSeconds);
     const bool bAnyBlock = played.history.Blocks() > 0;

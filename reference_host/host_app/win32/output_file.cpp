@@ -1,5 +1,6 @@
 #include "output_file.h"
 
+#include "error_text.h"
 #include "text_encoding.h"
 
 #include <stdio.h>
@@ -9,25 +10,20 @@ namespace {
 // Rows are gathered into writes of about this many bytes.
 const size_t kWriteBytes = 1 << 16;
 
-// The system's text for the last error, without its full stop.
-std::string LastErrorText()
+// The attributes a replaced output keeps: not read-only, which refuses the replacement.
+const DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+std::wstring FullPath(const std::wstring& path)
 {
-    const DWORD nError = GetLastError();
-    wchar_t* pszText = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, nError, 0, reinterpret_cast<wchar_t*>(&pszText), 0, nullptr);
-    std::string text = pszText ? Utf8(pszText) : "";
-    LocalFree(pszText);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.' || text.back() == ' '))
-        text.pop_back();
-    return text.empty() ? "Windows error " + std::to_string(nError) : text;
+    wchar_t full[MAX_PATH * 4];
+    const DWORD nLength = GetFullPathNameW(path.c_str(), sizeof full / sizeof full[0], full, nullptr);
+    return nLength > 0 && nLength < sizeof full / sizeof full[0] ? full : path;
 }
 
 std::string FullPathKey(const std::wstring& path)
 {
-    wchar_t full[MAX_PATH * 4];
-    const DWORD nLength = GetFullPathNameW(path.c_str(), sizeof full / sizeof full[0], full, nullptr);
-    std::wstring key = nLength > 0 && nLength < sizeof full / sizeof full[0] ? full : path;
+    std::wstring key = FullPath(path);
     CharUpperBuffW(&key[0], static_cast<DWORD>(key.size()));
     return "path " + Utf8(key);
 }
@@ -40,14 +36,58 @@ std::string IdentityOf(const BY_HANDLE_FILE_INFORMATION& info)
     return identity;
 }
 
+// What path names, through any links, opened for looking at only.
+HANDLE OpenToExamine(const std::wstring& path)
+{
+    return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+bool IsOnDisk(HANDLE hFile)
+{
+    return GetFileType(hFile) == FILE_TYPE_DISK;
+}
+
+// The full path of the file a handle is open on, where its links lead.
+std::wstring FinalPath(HANDLE hFile, const std::wstring& path)
+{
+    std::wstring final(GetFinalPathNameByHandleW(hFile, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
+    const DWORD nLength = GetFinalPathNameByHandleW(hFile, &final[0], static_cast<DWORD>(final.size()),
+                                                    FILE_NAME_NORMALIZED);
+    if (nLength == 0 || nLength >= final.size())
+        return FullPath(path);
+    final.resize(nLength);
+    return final;
+}
+
+// Moves the complete temporary file to the target. An existing target is
+// replaced the way Windows replaces a file, keeping its attributes and
+// security settings; Wine's ReplaceFileW keeps no attributes, so the
+// temporary file takes them first.
+bool PutInPlace(const std::wstring& temporary, const std::wstring& target)
+{
+    const DWORD nAttributes = GetFileAttributesW(target.c_str());
+    if (nAttributes == INVALID_FILE_ATTRIBUTES)
+        return MoveFileExW(temporary.c_str(), target.c_str(), 0) != 0;
+    const DWORD nKept = nAttributes & kKeptAttributes;
+    SetFileAttributesW(temporary.c_str(), nKept != 0 ? nKept : FILE_ATTRIBUTE_NORMAL);
+    return ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                        nullptr) != 0;
+}
+
 }
 
 FileFacts ExamineFile(const std::string& path)
 {
     FileFacts facts;
     const std::wstring wide = Utf16(path);
-    const HANDLE hFile = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE hFile = OpenToExamine(wide);
+    if (hFile != INVALID_HANDLE_VALUE && !IsOnDisk(hFile)) {
+        CloseHandle(hFile);
+        facts.bExists = facts.bIsDevice = true;
+        facts.identity = FullPathKey(wide);
+        return facts;
+    }
     BY_HANDLE_FILE_INFORMATION info;
     if (hFile == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(hFile, &info)) {
         if (hFile != INVALID_HANDLE_VALUE)
@@ -74,17 +114,18 @@ FileFacts ExamineFile(const std::string& path)
 std::string OpenFileIdentity(HANDLE hFile)
 {
     BY_HANDLE_FILE_INFORMATION info;
-    if (GetFileType(hFile) != FILE_TYPE_DISK || !GetFileInformationByHandle(hFile, &info))
+    if (!IsOnDisk(hFile) || !GetFileInformationByHandle(hFile, &info))
         return "";
     return IdentityOf(info);
 }
 
 OutputFile::~OutputFile()
 {
-    if (m_hFile != INVALID_HANDLE_VALUE && !m_bStandardOutput) {
-        CloseHandle(m_hFile);
+    if (m_hFile == INVALID_HANDLE_VALUE || m_bStandardOutput)
+        return;
+    CloseHandle(m_hFile);
+    if (!m_bDevice)
         DeleteFileW(m_temporary.c_str());
-    }
 }
 
 bool OutputFile::Open(const std::string& target)
@@ -94,7 +135,21 @@ bool OutputFile::Open(const std::string& target)
         m_hFile = GetStdHandle(STD_OUTPUT_HANDLE);
         return true;
     }
-    m_target = Utf16(target);
+    const std::wstring path = Utf16(target);
+    m_target = FullPath(path);
+    const HANDLE hExisting = OpenToExamine(path);
+    if (hExisting != INVALID_HANDLE_VALUE) {
+        m_bDevice = !IsOnDisk(hExisting);
+        if (!m_bDevice)
+            m_target = FinalPath(hExisting, path);
+        CloseHandle(hExisting);
+    }
+    // A device or a pipe holds no file to keep: it takes the bytes as they come.
+    if (m_bDevice) {
+        m_hFile = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+        return m_hFile != INVALID_HANDLE_VALUE || Fail("cannot write: " + LastErrorText());
+    }
     m_temporary = m_target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     m_hFile = CreateFileW(m_temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     return m_hFile != INVALID_HANDLE_VALUE || Fail("cannot write: " + LastErrorText());
@@ -131,7 +186,9 @@ bool OutputFile::Commit()
         return true;
     const bool bClosed = CloseHandle(m_hFile) != 0;
     m_hFile = INVALID_HANDLE_VALUE;
-    if (!bClosed || !MoveFileExW(m_temporary.c_str(), m_target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (m_bDevice)
+        return bClosed || Fail("cannot write: " + LastErrorText());
+    if (!bClosed || !PutInPlace(m_temporary, m_target)) {
         const std::string error = "cannot write: " + LastErrorText();
         DeleteFileW(m_temporary.c_str());
         return Fail(error);

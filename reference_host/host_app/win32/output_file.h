@@ -16,9 +16,10 @@ FileFacts ExamineFile(const std::string& path);
 // it is no file on disk, as a pipe or a console is not.
 std::string OpenFileIdentity(HANDLE hFile);
 
-// An output written to a new temporary file beside its target and renamed
-// over the target once complete, so that a failed or interrupted run leaves
-// the previous file as it was; or standard output, written as it comes.
+// An output written to a new temporary file beside its target and put in
+// its place once complete, so that a failed or interrupted run leaves the
+// previous file as it was; the target is the file a link leads to. Standard
+// output and a device or pipe (NUL, say) are written as the bytes come.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -42,6 +43,7 @@ private:
 
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
     bool m_bStandardOutput = false;
+    bool m_bDevice = false;
     bool m_bFailed = false;
     std::wstring m_target;
     std::wstring m_temporary;

@@ -1,5 +1,6 @@
 #include "spectrum_modules.h"
 
+#include "error_text.h"
 #include "module_loading.h"
 #include "text_encoding.h"
 
@@ -9,13 +10,22 @@
 
 namespace {
 
+bool FileExists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 HMODULE LoadFromDirectory(const std::wstring& directory, const wchar_t* pszName, std::string& error)
 {
     const std::wstring path = directory + pszName;
     const HMODULE hModule = LoadLibraryW(path.c_str());
-    if (!hModule)
-        error = "cannot load " + Utf8(path) + " (Windows error " + std::to_string(GetLastError()) + ")";
-    return hModule;
+    if (hModule)
+        return hModule;
+    error = "cannot load " + Utf8(path) + ": " + LastErrorText();
+    // A file that is there says what is wrong with it; a missing one needs putting there.
+    if (!FileExists(path))
+        error += "; put " + Utf8(pszName) + " beside HostApp.exe";
+    return nullptr;
 }
 
 }
@@ -23,7 +33,7 @@ HMODULE LoadFromDirectory(const std::wstring& directory, const wchar_t* pszName,
 PFN_GetFFTSp LoadSpectrumModules(std::string& error, bool& bNoTransform)
 {
     const std::wstring directory = ProgramDirectory();
-    bNoTransform = GetFileAttributesW((directory + L"Tonewerk.dll").c_str()) == INVALID_FILE_ATTRIBUTES;
+    bNoTransform = !FileExists(directory + L"Tonewerk.dll");
     if (!bNoTransform && !LoadFromDirectory(directory, L"Tonewerk.dll", error))
         return nullptr;
     const HMODULE hSonabar = LoadFromDirectory(directory, L"Sonabar.dll", error);
@@ -38,7 +48,7 @@ PFN_GetFFTSp LoadSpectrumModules(std::string& error, bool& bNoTransform)
 std::string SonabarVersionText()
 {
     const std::wstring path = ProgramDirectory() + L"Sonabar.dll";
-    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (!FileExists(path))
         return "Sonabar.dll: not found beside HostApp.exe";
     DWORD nHandle = 0;
     std::vector<char> info(GetFileVersionInfoSizeW(path.c_str(), &nHandle));
