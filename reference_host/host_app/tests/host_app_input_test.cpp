@@ -104,7 +104,7 @@ TEST(HostAppInputTest, StandardInputThatFailsSaysSo)
         const char* pszError;
     } kCases[] = {
         {"a real size it does not hold", shortData, 3,
-         "standard input: the data chunk claims 100000 frames but the file holds 1000; played those"},
+         "standard input: the data chunk claims 100000 frames but the stream holds 1000; played those"},
         {"nothing", {}, 1, "standard input: empty file"},
         {"text", {'h', 'e', 'l', 'l', 'o', '\n'}, 1, "standard input: not a RIFF/WAVE file"},
         {"FLAC", {'f', 'L', 'a', 'C', 0, 0, 0, 0x22}, 1,

@@ -433,7 +433,8 @@ int Run(const Options& options, const Console& console)
     const bool bTruncated = sound.reader && sound.reader->Truncated();
     if (bTruncated)
         Complain(console, SoundName(options.soundFile) + ": the data chunk claims " +
-                              std::to_string(sound.reader->ClaimedFrames()) + " frames but the file holds " +
+                              CountText(sound.reader->ClaimedFrames(), "frame", "frames") + " but " +
+                              (options.soundFile == "-" ? "the stream" : "the file") + " holds " +
                               std::to_string(sound.reader->FramesRead()) + "; played those");
     // The most serious first: lost output, then levels that mean nothing
     // (the library says on the debugger output when it cannot make a
