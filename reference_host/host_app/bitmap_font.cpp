@@ -10,6 +10,8 @@ struct Glyph {
     const char* pszRows; // seven rows of five, '#' for ink
 };
 
+// One glyph a line, so the table reads as the font.
+// clang-format off
 const Glyph kGlyphs[] = {
     {' ', "..................................."},
     {'0', ".###.#...##..###.#.###..##...#.###."},
@@ -65,6 +67,7 @@ const Glyph kGlyphs[] = {
     {'>', ".#.....#.....#.....#...#...#...#..."},
     {'!', "..#....#....#....#....#.........#.."},
 };
+// clang-format on
 
 const char* GlyphRows(char c)
 {
