@@ -16,10 +16,22 @@ BlockArray::BlockArray(int32_t nSamples, int32_t nBands) : m_levels(nBands, 0)
 }
 
 // Never called by the library; a call would be a fault worth stopping for.
-void BlockArray::Unused1() { abort(); }
-void BlockArray::Unused2() { abort(); }
-void BlockArray::Unused3() { abort(); }
-void BlockArray::Unused4() { abort(); }
+void BlockArray::Unused1()
+{
+    abort();
+}
+void BlockArray::Unused2()
+{
+    abort();
+}
+void BlockArray::Unused3()
+{
+    abort();
+}
+void BlockArray::Unused4()
+{
+    abort();
+}
 
 int32_t* BlockArray::GetElementPtr(int32_t nIndex)
 {
@@ -48,8 +60,8 @@ bool SameLevels(BlockRoutine pfnExport, BlockRoutine pfnStraightforward, const B
 
 void PrintTableHeading()
 {
-    printf("%7s %6s %9s %9s %16s %13s %23s\n", "samples", "bands", "export", "floor", "straightforward",
-           "export/floor", "export/straightforward");
+    printf("%7s %6s %9s %9s %16s %13s %23s\n", "samples", "bands", "export", "floor", "straightforward", "export/floor",
+           "export/straightforward");
 }
 
 void PrintTableRow(const BenchBlock& block, double dExport, double dFloor, double dStraightforward, double dToFloor,

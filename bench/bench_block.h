@@ -12,7 +12,7 @@ struct BenchBlock {
     int32_t nBands;
 };
 
-const BenchBlock kBenchBlocks[] = { { 1024, 16 }, { 4096, 32 }, { 4096, 1024 }, { 16384, 64 }, { 16384, 4096 } };
+const BenchBlock kBenchBlocks[] = {{1024, 16}, {4096, 32}, {4096, 1024}, {16384, 64}, {16384, 4096}};
 
 // One way of turning a block into band levels: the export, the floor or
 // the straightforward implementation, each with the no-op transform.

@@ -71,22 +71,22 @@ int main(int argc, char** argv)
     const struct {
         const char* pszName;
         BlockRoutine pfnRoutine;
-    } routines[] = { { "export", Export }, { "floor", Floor }, { "straightforward", Straightforward } };
+    } routines[] = {{"export", Export}, {"floor", Floor}, {"straightforward", Straightforward}};
     for (const auto& routine : routines) {
         benchmark::internal::Benchmark* pBenchmark =
             benchmark::RegisterBenchmark(routine.pszName, TimeRoutine, routine.pfnRoutine);
         for (const BenchBlock& block : kBenchBlocks)
-            pBenchmark->Args({ block.nSamples, block.nBands });
+            pBenchmark->Args({block.nSamples, block.nBands});
         pBenchmark->Unit(benchmark::kMicrosecond);
     }
 
     // Defaults first, so flags given on the command line win.
-    std::vector<char*> args = { argv[0] };
+    std::vector<char*> args = {argv[0]};
     char szRepetitions[] = "--benchmark_repetitions=15";
     char szInterleaving[] = "--benchmark_enable_random_interleaving=true";
     char szMinTime[] = "--benchmark_min_time=0.1";
     char szAggregates[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.end(), { szRepetitions, szInterleaving, szMinTime, szAggregates });
+    args.insert(args.end(), {szRepetitions, szInterleaving, szMinTime, szAggregates});
     args.insert(args.end(), argv + 1, argv + argc);
     int nArgs = static_cast<int>(args.size());
     benchmark::Initialize(&nArgs, args.data());

@@ -74,8 +74,9 @@ bool LoadModules()
     const std::wstring tonewerk = directory + L"bench_tonewerk\\Tonewerk.dll";
     HMODULE hTonewerk = LoadLibraryW(tonewerk.c_str());
     typedef void*(__cdecl * PFN_CreateInterface)(const void*);
-    PFN_CreateInterface pfnCreate =
-        hTonewerk ? reinterpret_cast<PFN_CreateInterface>(reinterpret_cast<void*>(GetProcAddress(hTonewerk, "CreateInterface"))) : nullptr;
+    PFN_CreateInterface pfnCreate = hTonewerk ? reinterpret_cast<PFN_CreateInterface>(reinterpret_cast<void*>(
+                                                    GetProcAddress(hTonewerk, "CreateInterface")))
+                                              : nullptr;
     g_pTransform = pfnCreate ? static_cast<IHostFFT*>(pfnCreate(&IID_IHostFFT)) : nullptr;
     if (!g_pTransform) {
         fprintf(stderr, "no no-op transform from %ls\n", tonewerk.c_str());
@@ -103,7 +104,7 @@ int main()
     if (!SweepLevels())
         return 1;
 
-    const BlockRoutine routines[] = { Export, Floor, Straightforward };
+    const BlockRoutine routines[] = {Export, Floor, Straightforward};
     const int kRoutines = 3;
     printf("\nWin32 under Wine, medians of %d interleaved repetitions:\n", kRepetitions);
     PrintTableHeading();

@@ -16,7 +16,9 @@
 class CaseIntArray : public IHostIntArray {
 public:
     CaseIntArray(ExportCase& c, const std::vector<std::string>& shared, ExportLog& log)
-        : m_case(c), m_shared(shared), m_log(log) {}
+        : m_case(c), m_shared(shared), m_log(log)
+    {
+    }
 
     // Takes into the log the shared log's entries written since the last
     // call on the array: before each call, and once after the export.
@@ -60,10 +62,7 @@ private:
         m_log.AddText(pszText);
     }
 
-    bool InRange(int32_t nIndex) const
-    {
-        return nIndex >= 0 && static_cast<size_t>(nIndex) < m_case.elements.size();
-    }
+    bool InRange(int32_t nIndex) const { return nIndex >= 0 && static_cast<size_t>(nIndex) < m_case.elements.size(); }
 
     ExportCase& m_case;
     const std::vector<std::string>& m_shared;

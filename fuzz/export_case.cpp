@@ -84,7 +84,8 @@ void NearLevelStep(uint32_t nWord, float& fFirst, float& fSecond)
     // the remainder's precision; up to FLT_MAX.
     const int32_t nLevel = static_cast<int32_t>(nWord % 5780) - 3200;
     const int nDistance = (nWord >> 16) & 63; // 0: as close as it gets
-    const double dOffset = nDistance == 0 ? 0.0 : ((nDistance & 1) ? 1.0 : 5.0) * std::pow(10.0, -6 - (nDistance >> 1) % 8);
+    const double dOffset =
+        nDistance == 0 ? 0.0 : ((nDistance & 1) ? 1.0 : 5.0) * std::pow(10.0, -6 - (nDistance >> 1) % 8);
     const double dLevel = nLevel + ((nWord >> 22) & 1 ? -dOffset : dOffset);
     const double dMagnitude = std::exp((dLevel / 1.75 + 300) / 20);
     // x, the float just below the magnitude, and y the rest: the pair's
@@ -118,7 +119,7 @@ void DecodeExportCase(const uint8_t* pData, size_t cbData, ExportCase& c)
     size_t cbSpectrumPool;
     const uint8_t* pSpectrumPool = reader.TakeBytes(cbData, cbSpectrumPool);
 
-    c.elements.resize(std::max({ c.nSamples, c.nBands, 0 }));
+    c.elements.resize(std::max({c.nSamples, c.nBands, 0}));
     PoolWords samples(pSamplePool, cbSamplePool);
     for (int32_t& nElement : c.elements)
         nElement = static_cast<int32_t>(samples.Next());

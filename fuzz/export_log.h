@@ -27,8 +27,14 @@ struct ExportLog {
     std::vector<std::string> texts;
 
     void AddGetElementPtr(int32_t nIndex) { entries.emplace_back(ExportEntry::kGetElementPtr, nIndex, 0); }
-    void AddGetElementPtrOutOfRange(int32_t nIndex) { entries.emplace_back(ExportEntry::kGetElementPtrOutOfRange, nIndex, 0); }
-    void AddSetElement(int32_t nIndex, int32_t nLevel) { entries.emplace_back(ExportEntry::kSetElement, nIndex, nLevel); }
+    void AddGetElementPtrOutOfRange(int32_t nIndex)
+    {
+        entries.emplace_back(ExportEntry::kGetElementPtrOutOfRange, nIndex, 0);
+    }
+    void AddSetElement(int32_t nIndex, int32_t nLevel)
+    {
+        entries.emplace_back(ExportEntry::kSetElement, nIndex, nLevel);
+    }
     void AddText(const std::string& text);
     // Forgets the entries and keeps the memory.
     void Clear()

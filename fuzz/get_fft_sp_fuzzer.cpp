@@ -40,7 +40,7 @@ void* CreateInterface(const void*)
 
 void Fail(const ExportCase& c, const std::vector<std::string>& faults)
 {
-    static const char* const kOutputs[] = { "leaves the buffer", "writes any floats", "writes near level steps" };
+    static const char* const kOutputs[] = {"leaves the buffer", "writes any floats", "writes near level steps"};
     fprintf(stderr, "GetFFTSp(nSamples %d, nBands %d), null mask %016llx, allocation %d failing, transform %s:\n",
             c.nSamples, c.nBands, static_cast<unsigned long long>(c.nullMask), c.nFailingAllocation,
             kOutputs[c.output]);

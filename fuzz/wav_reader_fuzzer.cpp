@@ -110,8 +110,7 @@ void CheckReader(const uint8_t* pData, size_t cbData, bool bSizeKnown)
     }
     Check(nFrames == nExpected, "the stream did not end where the input or the data chunk does");
     Check(reader.FramesRead() == nFrames, "FramesRead differs from the frames read");
-    Check(reader.Truncated() == (reader.LengthKnown() && nFrames < reader.ClaimedFrames()),
-          "Truncated says otherwise");
+    Check(reader.Truncated() == (reader.LengthKnown() && nFrames < reader.ClaimedFrames()), "Truncated says otherwise");
 }
 
 }

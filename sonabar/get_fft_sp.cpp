@@ -8,8 +8,7 @@
 static bool g_bFirstCall = true;
 static IHostFFT* g_pHostFFT = nullptr;
 
-extern "C" void HOST_STDCALL GetFFTSp(void* pReserved, IHostIntArray* pArray, int32_t nSamples,
-                                      int32_t nBands)
+extern "C" void HOST_STDCALL GetFFTSp(void* pReserved, IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
 {
     (void)pReserved;
     if (g_bFirstCall) {

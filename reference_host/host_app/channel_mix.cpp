@@ -7,10 +7,10 @@ namespace {
 // centre, side left, right, then the top ones: centre, front left, centre,
 // right, back left, centre, right.
 const ChannelSide kSpeakerSides[] = {
-    ChannelSide::kLeft, ChannelSide::kRight, ChannelSide::kBoth,  ChannelSide::kNeither, ChannelSide::kLeft,
-    ChannelSide::kRight, ChannelSide::kLeft, ChannelSide::kRight, ChannelSide::kBoth,    ChannelSide::kLeft,
-    ChannelSide::kRight, ChannelSide::kBoth, ChannelSide::kLeft,  ChannelSide::kBoth,    ChannelSide::kRight,
-    ChannelSide::kLeft,  ChannelSide::kBoth, ChannelSide::kRight,
+    ChannelSide::kLeft,  ChannelSide::kRight, ChannelSide::kBoth,  ChannelSide::kNeither, ChannelSide::kLeft,
+    ChannelSide::kRight, ChannelSide::kLeft,  ChannelSide::kRight, ChannelSide::kBoth,    ChannelSide::kLeft,
+    ChannelSide::kRight, ChannelSide::kBoth,  ChannelSide::kLeft,  ChannelSide::kBoth,    ChannelSide::kRight,
+    ChannelSide::kLeft,  ChannelSide::kBoth,  ChannelSide::kRight,
 };
 const uint32_t kKnownSpeakers = sizeof kSpeakerSides / sizeof kSpeakerSides[0];
 

@@ -7,8 +7,8 @@
 
 std::string CsvHeader(uint32_t nSampleRate, int32_t nBlock, int32_t nBands)
 {
-    std::string header = std::string(kCsvFirstLineStart) + " sample rate " + std::to_string(nSampleRate) +
-                         " Hz, " + std::to_string(nBlock) + " samples per call, " + CountText(nBands, "band", "bands") +
+    std::string header = std::string(kCsvFirstLineStart) + " sample rate " + std::to_string(nSampleRate) + " Hz, " +
+                         std::to_string(nBlock) + " samples per call, " + CountText(nBands, "band", "bands") +
                          "; each band's column is named by the frequency in Hz of the bin it reports\n"
                          "block,time_s";
     for (int32_t j = 0; j < nBands; ++j) {

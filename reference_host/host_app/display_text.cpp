@@ -43,8 +43,15 @@ int CodePointWidth(uint32_t nCode)
 }
 
 // U+2581..U+2588: one to eight eighths of a cell.
-const char* const kEighths[9] = {" ", "\xE2\x96\x81", "\xE2\x96\x82", "\xE2\x96\x83", "\xE2\x96\x84",
-                                 "\xE2\x96\x85", "\xE2\x96\x86", "\xE2\x96\x87", "\xE2\x96\x88"};
+const char* const kEighths[9] = {" ",
+                                 "\xE2\x96\x81",
+                                 "\xE2\x96\x82",
+                                 "\xE2\x96\x83",
+                                 "\xE2\x96\x84",
+                                 "\xE2\x96\x85",
+                                 "\xE2\x96\x86",
+                                 "\xE2\x96\x87",
+                                 "\xE2\x96\x88"};
 
 std::string Format(const char* pszFormat, double dValue)
 {
@@ -93,9 +100,8 @@ std::string RunSummary(const RunInfo& info)
     const std::string length =
         LengthKnown(info.dTotalSeconds) ? Format("%.2f s", info.dTotalSeconds) : "length unknown";
     return info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " + length + "; " +
-           CountText(info.nBands, "band", "bands") + " of " +
-           HzText(info.nSampleRate / 2.0 / info.nBands) + ", " + std::to_string(info.nBlock) +
-           " samples per call, range " + std::to_string(info.range.nLow) + ":" +
+           CountText(info.nBands, "band", "bands") + " of " + HzText(info.nSampleRate / 2.0 / info.nBands) + ", " +
+           std::to_string(info.nBlock) + " samples per call, range " + std::to_string(info.range.nLow) + ":" +
            std::to_string(info.range.nHigh);
 }
 
@@ -205,8 +211,8 @@ std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, 
 {
     const int32_t nLoudest = LoudestBand(pLevels, info.nBands);
     return "block " + std::to_string(nBlock) + Format("  %.3f s", dSeconds) + "  loudest band " +
-           std::to_string(nLoudest) + " (" + HzText(BandHz(nLoudest, info.nSampleRate, info.nBlock, info.nBands)) + ")" +
-           " at " + std::to_string(pLevels[nLoudest]);
+           std::to_string(nLoudest) + " (" + HzText(BandHz(nLoudest, info.nSampleRate, info.nBlock, info.nBands)) +
+           ")" + " at " + std::to_string(pLevels[nLoudest]);
 }
 
 std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed)

@@ -30,10 +30,10 @@ std::string RunSummary(const RunInfo& info);
 
 // How the live display fits a terminal window.
 struct TerminalLayout {
-    bool bFits;         // false: too small for bars; the per-block line instead
-    int nWidth;         // the most columns a line takes
-    int32_t nColumns;   // bar columns, each the loudest of its bands
-    int nColumnWidth;   // cells a bar column takes, its gap included
+    bool bFits; // false: too small for bars; the per-block line instead
+    int nWidth; // the most columns a line takes
+    int32_t nColumns; // bar columns, each the loudest of its bands
+    int nColumnWidth; // cells a bar column takes, its gap included
     int nBarRows;
 };
 

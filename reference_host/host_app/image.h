@@ -13,7 +13,9 @@ struct Rgb {
 class Image {
 public:
     Image(int nWidth, int nHeight, Rgb background)
-        : m_nWidth(nWidth), m_nHeight(nHeight), m_pixels(static_cast<size_t>(nWidth) * nHeight, background) {}
+        : m_nWidth(nWidth), m_nHeight(nHeight), m_pixels(static_cast<size_t>(nWidth) * nHeight, background)
+    {
+    }
 
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }

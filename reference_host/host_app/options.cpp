@@ -32,8 +32,7 @@ bool ParseRange(const std::string& text, LevelRange& range)
         return false;
     LevelRange parsed;
     if (!ParseInteger(text.substr(0, nColon), -100000, 100000, parsed.nLow) ||
-        !ParseInteger(text.substr(nColon + 1), -100000, 100000, parsed.nHigh) ||
-        parsed.nLow >= parsed.nHigh)
+        !ParseInteger(text.substr(nColon + 1), -100000, 100000, parsed.nHigh) || parsed.nLow >= parsed.nHigh)
         return false;
     range = parsed;
     return true;
@@ -58,8 +57,8 @@ bool ReadValues(const std::map<std::string, std::string>& values, Options& parse
         const std::string& arg = option.first;
         const std::string& value = option.second;
         const std::string bad = arg + " " + value + ": ";
-        if (arg == "--block" && (!ParseInteger(value, kMinBlock, kMaxBlock, parsed.nBlock) ||
-                                 !IsPowerOfTwo(parsed.nBlock)))
+        if (arg == "--block" &&
+            (!ParseInteger(value, kMinBlock, kMaxBlock, parsed.nBlock) || !IsPowerOfTwo(parsed.nBlock)))
             return Fail(error, bad + "must be a power of two from " + std::to_string(kMinBlock) + " to " +
                                    std::to_string(kMaxBlock));
         if (arg == "--range" && !ParseRange(value, parsed.range))
@@ -142,8 +141,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             // The later would silently win over the earlier.
             const auto given = values.find(arg);
             if (given != values.end())
-                return Fail(error, arg + " is given twice, as " + given->second + " and as " + value +
-                                       ": give it once");
+                return Fail(error,
+                            arg + " is given twice, as " + given->second + " and as " + value + ": give it once");
             values[arg] = value;
         } else {
             return Fail(error, "unknown option " + arg + " (--help lists them)");
@@ -165,7 +164,8 @@ std::string UsageText()
            "  --block N      interleaved samples per call (default 4096; a power of two\n"
            "                 from 8 to 1048576)\n"
            "  --range LO:HI  levels drawn as an empty and a full bar (default " +
-           std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) + ")\n"
+           std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) +
+           ")\n"
            "  --png PATH     write a spectrogram of the run above a bar chart of the last block,\n"
            "                 each band's peak over the run marked on it\n"
            "  --csv PATH     write one row per block: index, time in seconds, a level per band;\n"

@@ -11,8 +11,7 @@ bool IsOfItsKind(const OutputTarget& output)
     // An empty file holds nothing to lose.
     if (output.facts.cbSize == 0)
         return true;
-    return output.kind == OutputKind::kPicture ? LooksLikePng(output.facts.head)
-                                               : LooksLikeHostCsv(output.facts.head);
+    return output.kind == OutputKind::kPicture ? LooksLikePng(output.facts.head) : LooksLikeHostCsv(output.facts.head);
 }
 
 }

@@ -23,8 +23,7 @@ struct ColourStop {
 };
 
 const ColourStop kColourStops[] = {
-    {0.00, {0, 0, 4}},      {0.25, {87, 16, 110}},   {0.50, {188, 55, 84}},
-    {0.75, {249, 142, 9}},  {1.00, {252, 255, 164}},
+    {0.00, {0, 0, 4}}, {0.25, {87, 16, 110}}, {0.50, {188, 55, 84}}, {0.75, {249, 142, 9}}, {1.00, {252, 255, 164}},
 };
 
 // 1, 2 or 5 times a power of ten, so that dSpan holds at most nMaxTicks steps.
@@ -70,8 +69,7 @@ void DrawCentredLabel(Image& image, int x, int y, const std::string& text, Rgb c
 // Frequency ticks in kHz along an axis nLength pixels long from 0 to half
 // the sample rate, where the bands are drawn over their bins' frequencies:
 // each at the pixel that begins at its frequency.
-template <typename DrawTick>
-void ForEachKhzTick(uint32_t nSampleRate, int nLength, DrawTick drawTick)
+template <typename DrawTick> void ForEachKhzTick(uint32_t nSampleRate, int nLength, DrawTick drawTick)
 {
     const double dNyquistKhz = nSampleRate / 2000.0;
     const double dStep = TickStep(dNyquistKhz, 5);
@@ -159,8 +157,7 @@ void DrawLegend(Image& image, const PictureInfo& info)
 }
 
 // The last block's bars, and above each the mark of its bands' peak over the run.
-void DrawBars(Image& image, const int32_t* pLevels, const int32_t* pPeakLevels, int32_t nBands,
-              const PictureInfo& info)
+void DrawBars(Image& image, const int32_t* pLevels, const int32_t* pPeakLevels, int32_t nBands, const PictureInfo& info)
 {
     const PlotRect& r = kBarChartRect;
     auto height = [&](int32_t nLevel) { return static_cast<int>(lround(BarFraction(nLevel, info.range) * r.nHeight)); };

@@ -23,8 +23,7 @@ public:
 
     // The workspace comes from pfnAlloc (null when it cannot be had) and
     // goes back to pfnFree; tests substitute allocators that fail.
-    explicit TonewerkFFT(AllocFn pfnAlloc = malloc, FreeFn pfnFree = free)
-        : m_pfnAlloc(pfnAlloc), m_pfnFree(pfnFree) {}
+    explicit TonewerkFFT(AllocFn pfnAlloc = malloc, FreeFn pfnFree = free) : m_pfnAlloc(pfnAlloc), m_pfnFree(pfnFree) {}
     ~TonewerkFFT();
     TonewerkFFT(const TonewerkFFT&) = delete;
     TonewerkFFT& operator=(const TonewerkFFT&) = delete;

@@ -73,11 +73,10 @@
 // accepts for n points; an array of at least max(nSamples, nBands)
 // elements. Each call takes two blocks from the process heap (n floats,
 // then m integers) and frees both before it returns.
-extern "C" SONABAR_EXPORT void HOST_STDCALL GetFFTSp(void* pReserved, IHostIntArray* pArray,
-                                                     int32_t nSamples, int32_t nBands);
+extern "C" SONABAR_EXPORT void HOST_STDCALL GetFFTSp(void* pReserved, IHostIntArray* pArray, int32_t nSamples,
+                                                     int32_t nBands);
 
 // The export's type, for a host that finds it with GetProcAddress.
-typedef void(HOST_STDCALL* PFN_GetFFTSp)(void* pReserved, IHostIntArray* pArray,
-                                         int32_t nSamples, int32_t nBands);
+typedef void(HOST_STDCALL* PFN_GetFFTSp)(void* pReserved, IHostIntArray* pArray, int32_t nSamples, int32_t nBands);
 
 #endif

@@ -32,9 +32,7 @@ struct HostIID {
 // {9B23F2E4-591E-44BE-9F59-0E5302EC794E}. A const at namespace scope is
 // local to each file that includes it, in every version of C++, so every
 // module has a copy of its own and needs nothing linked for it.
-const HostIID IID_IHostFFT = {
-    0x9B23F2E4, 0x591E, 0x44BE, { 0x9F, 0x59, 0x0E, 0x53, 0x02, 0xEC, 0x79, 0x4E }
-};
+const HostIID IID_IHostFFT = {0x9B23F2E4, 0x591E, 0x44BE, {0x9F, 0x59, 0x0E, 0x53, 0x02, 0xEC, 0x79, 0x4E}};
 
 // The caller's array of signed 32-bit integers. The first four operations
 // are never called; they hold their places so GetElementPtr is the fifth

@@ -77,8 +77,8 @@ inline FourLevelStart StartFourLevels(__m128 vfX, __m128 vfY)
                                  _mm_cmple_ps(vfSquared, _mm_set1_ps(0x1.fffffep127f)));
     const __m128i vnBits = _mm_castps_si128(vfSquared);
     const __m128i vnBiased = _mm_srli_epi32(vnBits, 23);
-    const __m128 vfSignificand = _mm_castsi128_ps(
-        _mm_or_si128(_mm_and_si128(vnBits, _mm_set1_epi32(0x007FFFFF)), _mm_set1_epi32(0x3F800000)));
+    const __m128 vfSignificand =
+        _mm_castsi128_ps(_mm_or_si128(_mm_and_si128(vnBits, _mm_set1_epi32(0x007FFFFF)), _mm_set1_epi32(0x3F800000)));
     const __m128 vfC = _mm_set1_ps(kSingleSqrt2);
     start.vfU = _mm_div_ps(_mm_sub_ps(vfSignificand, vfC), _mm_add_ps(vfSignificand, vfC));
 
@@ -105,8 +105,7 @@ inline FourLevelSeries SeriesOfFourLevels(__m128 vfU)
     const __m128 vfU3 = _mm_mul_ps(vfU, vfU2);
     FourLevelSeries series;
     series.vfFirst = _mm_mul_ps(vfU, _mm_set1_ps(35.0f));
-    series.vfRest =
-        _mm_mul_ps(vfU3, _mm_add_ps(_mm_set1_ps(35.0f / 3.0f), _mm_mul_ps(vfU2, _mm_set1_ps(7.0f))));
+    series.vfRest = _mm_mul_ps(vfU3, _mm_add_ps(_mm_set1_ps(35.0f / 3.0f), _mm_mul_ps(vfU2, _mm_set1_ps(7.0f))));
     return series;
 }
 

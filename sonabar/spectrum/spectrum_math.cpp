@@ -36,7 +36,8 @@ __attribute__((noinline)) void RedoUnsure(const float* pX, const float* pY, int 
 
 // Four started levels into pLevels, the scalar path for those not sure.
 // Inline at both its calls, where the loop's registers hold what it needs.
-inline __attribute__((always_inline)) void FinishFour(const FourLevelStart& start, const float* pX, const float* pY, int32_t* pLevels)
+inline __attribute__((always_inline)) void FinishFour(const FourLevelStart& start, const float* pX, const float* pY,
+                                                      int32_t* pLevels)
 {
     __m128i vnLevels;
     const int nSure = FinishFourLevels(start, &vnLevels);

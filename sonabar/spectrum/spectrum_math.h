@@ -36,8 +36,9 @@ int32_t BinLevel(float fX, float fY);
 // the level it says is the band's.
 struct BandMap {
     // For nSamples of at least kMinSamples and nBands > 0.
-    BandMap(int32_t nSamples, int32_t nBands)
-        : dStep((nSamples * 0.25) / nBands), nBins(nSamples / 4), nBands(nBands) {}
+    BandMap(int32_t nSamples, int32_t nBands) : dStep((nSamples * 0.25) / nBands), nBins(nSamples / 4), nBands(nBands)
+    {
+    }
 
     // Inline, as it runs once per band next to a host call.
     int32_t Bin(int32_t nBand) const

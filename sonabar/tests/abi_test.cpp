@@ -19,8 +19,14 @@
 
 namespace {
 
-const std::string& SonabarPath() { return TestArgument(0); }
-const std::string& TonewerkPath() { return TestArgument(1); }
+const std::string& SonabarPath()
+{
+    return TestArgument(0);
+}
+const std::string& TonewerkPath()
+{
+    return TestArgument(1);
+}
 
 // 64 points, 32 bins over 8 bands: band j reports bin 4j (band 0 bin 1).
 const int32_t kSamples = 128;
@@ -162,8 +168,8 @@ std::vector<std::string> Described(const std::vector<CIntArrayCall>& calls)
 }
 
 // One call of GetFFTSp on a copy of samples, with the calls the array got.
-std::vector<std::string> CallGetFFTSp(PFN_GetFFTSp pfnGetFFTSp, std::vector<int32_t> samples,
-                                      int32_t nSamples, int32_t nBands)
+std::vector<std::string> CallGetFFTSp(PFN_GetFFTSp pfnGetFFTSp, std::vector<int32_t> samples, int32_t nSamples,
+                                      int32_t nBands)
 {
     std::vector<CIntArrayCall> calls(2 * samples.size() + 16);
     CIntArray array;

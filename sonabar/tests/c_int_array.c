@@ -26,10 +26,22 @@ static int InRange(const CIntArray* pThis, int32_t nIndex)
     return nIndex >= 0 && nIndex < pThis->nValues;
 }
 
-static void THISCALL Unused1(CIntArray* pThis) { Record(pThis, kUnusedCall, 1, 0); }
-static void THISCALL Unused2(CIntArray* pThis) { Record(pThis, kUnusedCall, 2, 0); }
-static void THISCALL Unused3(CIntArray* pThis) { Record(pThis, kUnusedCall, 3, 0); }
-static void THISCALL Unused4(CIntArray* pThis) { Record(pThis, kUnusedCall, 4, 0); }
+static void THISCALL Unused1(CIntArray* pThis)
+{
+    Record(pThis, kUnusedCall, 1, 0);
+}
+static void THISCALL Unused2(CIntArray* pThis)
+{
+    Record(pThis, kUnusedCall, 2, 0);
+}
+static void THISCALL Unused3(CIntArray* pThis)
+{
+    Record(pThis, kUnusedCall, 3, 0);
+}
+static void THISCALL Unused4(CIntArray* pThis)
+{
+    Record(pThis, kUnusedCall, 4, 0);
+}
 
 static int32_t* THISCALL GetElementPtr(CIntArray* pThis, int32_t nIndex)
 {
@@ -48,11 +60,9 @@ static void THISCALL SetElement(CIntArray* pThis, int32_t nIndex, const int32_t*
         pThis->pValues[nIndex] = *pValue;
 }
 
-static const struct CIntArrayTable kTable = {
-    {Unused1, Unused2, Unused3, Unused4}, GetElementPtr, SetElement};
+static const struct CIntArrayTable kTable = {{Unused1, Unused2, Unused3, Unused4}, GetElementPtr, SetElement};
 
-void CIntArrayInit(CIntArray* pArray, int32_t* pValues, int32_t nValues, CIntArrayCall* pCalls,
-                   int32_t nMaxCalls)
+void CIntArrayInit(CIntArray* pArray, int32_t* pValues, int32_t nValues, CIntArrayCall* pCalls, int32_t nMaxCalls)
 {
     pArray->pTable = &kTable;
     pArray->pValues = pValues;

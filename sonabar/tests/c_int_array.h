@@ -35,8 +35,7 @@ typedef struct CIntArray {
     int32_t nScratch;
 } CIntArray;
 
-void CIntArrayInit(CIntArray* pArray, int32_t* pValues, int32_t nValues, CIntArrayCall* pCalls,
-                   int32_t nMaxCalls);
+void CIntArrayInit(CIntArray* pArray, int32_t* pValues, int32_t nValues, CIntArrayCall* pCalls, int32_t nMaxCalls);
 
 #ifdef __cplusplus
 }

@@ -9,15 +9,24 @@
 
 namespace {
 
-const std::string& DebuggeePath() { return TestArgument(0); }
-const std::string& SonabarPath() { return TestArgument(1); }
+const std::string& DebuggeePath()
+{
+    return TestArgument(0);
+}
+const std::string& SonabarPath()
+{
+    return TestArgument(1);
+}
 
 // Generous for a few calls of a small block, short enough to end a hang.
 const DWORD kDebuggeeTimeoutMs = 30000;
 
-const std::string kNoModule = "\x81\xA1" "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n";
-const std::string kNoFactory = "\x81\xA1" "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n";
-const std::string kNullFactory = "\x81\xA1" "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n";
+const std::string kNoModule = "\x81\xA1"
+                              "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n";
+const std::string kNoFactory = "\x81\xA1"
+                               "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n";
+const std::string kNullFactory = "\x81\xA1"
+                                 "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n";
 
 struct DebugOutputCase {
     const char* pszName;
@@ -39,7 +48,10 @@ const DebugOutputCase kCases[] = {
     {"Tonewerk, Sonabar reloaded", 2, "levels", true, {}},
 };
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 std::vector<std::string> AnsiLines(const DebugCapture& capture)
 {
@@ -55,9 +67,8 @@ TEST(SonabarDebugOutput, EachMissingTransformIsReportedOncePerLoadAndSuccessSile
         printf("  %s\n", testCase.pszName);
         const std::string tonewerk =
             testCase.nTonewerkArgument < 0 ? "none" : Quoted(TestArgument(testCase.nTonewerkArgument));
-        const std::string commandLine = Quoted(DebuggeePath()) + " " + Quoted(SonabarPath()) + " " +
-                                        tonewerk + " " + testCase.pszHostSees +
-                                        (testCase.bReload ? " reload" : "");
+        const std::string commandLine = Quoted(DebuggeePath()) + " " + Quoted(SonabarPath()) + " " + tonewerk + " " +
+                                        testCase.pszHostSees + (testCase.bReload ? " reload" : "");
         const DebugCapture capture = CaptureDebugOutput(commandLine, kDebuggeeTimeoutMs);
         ASSERT_TRUE(!capture.bNotStarted);
         EXPECT_TRUE(!capture.bTimedOut);

@@ -64,7 +64,8 @@ protected:
         m_pfnGetFFTSp(nullptr, reinterpret_cast<IHostIntArray*>(&array), kSamples, kBands);
         if (m_levels.empty())
             m_levels.assign(m_values.begin(), m_values.begin() + kBands);
-        return array.nCalls == kSamples + kBands && memcmp(m_values.data(), m_levels.data(), sizeof(int32_t) * kBands) == 0;
+        return array.nCalls == kSamples + kBands &&
+               memcmp(m_values.data(), m_levels.data(), sizeof(int32_t) * kBands) == 0;
     }
 
     PFN_GetFFTSp m_pfnGetFFTSp = nullptr;

@@ -80,7 +80,7 @@ std::set<std::string> DefinedDynamicSymbols(const char* pszPath)
 
 TEST(SonabarModule, DefinesOnlyGetFFTSp)
 {
-    EXPECT_EQ(DefinedDynamicSymbols(SONABAR_MODULE_PATH), std::set<std::string> { "GetFFTSp" });
+    EXPECT_EQ(DefinedDynamicSymbols(SONABAR_MODULE_PATH), std::set<std::string>{"GetFFTSp"});
 }
 
 class LoadedLibrary : public ::testing::Test {
@@ -123,12 +123,15 @@ protected:
         return nTransforms;
     }
 
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(m_log.begin(), m_log.end(), entry)); }
+    int Count(const std::string& entry) const
+    {
+        return static_cast<int>(std::count(m_log.begin(), m_log.end(), entry));
+    }
 
     void* m_hModule = nullptr;
     PFN_GetFFTSp m_pfnGetFFTSp = nullptr;
     Log m_log; // everything the calls did
-    RecordingFFT m_fft { standin::Log() };
+    RecordingFFT m_fft{standin::Log()};
 };
 
 TEST_F(LoadedLibrary, AcquiresOnceAndKeepsTheTransform)
@@ -163,7 +166,7 @@ TEST_P(FailedAcquisition, IsReportedOnceAndNeverRetried)
     if (c.bModule)
         LoadTonewerk(c.bFactory);
     EXPECT_EQ(CallRepeatedly(4), 0);
-    EXPECT_EQ(standin::DebugOutput(), Log { c.pszMessage });
+    EXPECT_EQ(standin::DebugOutput(), Log{c.pszMessage});
     EXPECT_EQ(Count("GetModuleHandle Tonewerk"), 1);
 
     // Loading Tonewerk later changes nothing: there is no second attempt.
@@ -176,10 +179,17 @@ TEST_P(FailedAcquisition, IsReportedOnceAndNeverRetried)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFailure, FailedAcquisition,
-    ::testing::Values(
-        FailureCase { "NoModule", false, false, "\x81\xA1" "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n" },
-        FailureCase { "NoFactory", true, false, "\x81\xA1" "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n" },
-        FailureCase { "NullFactory", true, true, "\x81\xA1" "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n" }),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.pszWhy); });
+                         ::testing::Values(FailureCase{"NoModule", false, false,
+                                                       "\x81\xA1"
+                                                       "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n"},
+                                           FailureCase{"NoFactory", true, false,
+                                                       "\x81\xA1"
+                                                       "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n"},
+                                           FailureCase{"NullFactory", true, true,
+                                                       "\x81\xA1"
+                                                       "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n"}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return std::string(info.param.pszWhy);
+                         });
 
 }

@@ -23,11 +23,7 @@ struct LargeCount {
 // 4 * (nSamples / 2) bytes of floats: from 3 GiB to just under 4 GiB, more
 // than the 2 GiB of address space the process has.
 const LargeCount kCounts[] = {
-    { 0x7FFFFFFC, 16 },
-    { 0x7FFFFFFF, 3 },
-    { 0x7FFFFFFD, 0 },
-    { 0x60000000, 512 },
-    { INT32_MAX - 64, -1 },
+    {0x7FFFFFFC, 16}, {0x7FFFFFFF, 3}, {0x7FFFFFFD, 0}, {0x60000000, 512}, {INT32_MAX - 64, -1},
 };
 
 TEST(SonabarLargeCounts, GiveSilenceWithoutReadingAndTheNextBlockIsNormal)

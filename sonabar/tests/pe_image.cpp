@@ -103,7 +103,8 @@ bool ReadImports(const PeFile& pe, const IMAGE_DATA_DIRECTORY& directory, PeImag
         if (descriptor.Name == 0)
             return true;
         std::string name;
-        const DWORD nLookupTable = descriptor.OriginalFirstThunk ? descriptor.OriginalFirstThunk : descriptor.FirstThunk;
+        const DWORD nLookupTable =
+            descriptor.OriginalFirstThunk ? descriptor.OriginalFirstThunk : descriptor.FirstThunk;
         if (!pe.ReadString(pe.OffsetOf(descriptor.Name), &name) ||
             !ReadImportedFunctions(pe, nLookupTable, &pImage->imports[name]))
             return false;
@@ -167,15 +168,15 @@ bool ReadPeImage(const std::string& file, PeImage* pImage)
     pImage->nTlsDirectory = optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS].VirtualAddress;
     pImage->nBaseRelocations = optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size;
 
-    const size_t nSections = dos.e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
-                             nt.FileHeader.SizeOfOptionalHeader;
+    const size_t nSections =
+        dos.e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt.FileHeader.SizeOfOptionalHeader;
     std::vector<IMAGE_SECTION_HEADER> sections(nt.FileHeader.NumberOfSections);
     for (size_t i = 0; i < sections.size(); ++i) {
         if (!pe.Read(nSections + i * sizeof(IMAGE_SECTION_HEADER), &sections[i]))
             return false;
         const char* pszName = reinterpret_cast<const char*>(sections[i].Name);
-        pImage->sections.push_back({std::string(pszName, strnlen(pszName, IMAGE_SIZEOF_SHORT_NAME)),
-                                    sections[i].Characteristics});
+        pImage->sections.push_back(
+            {std::string(pszName, strnlen(pszName, IMAGE_SIZEOF_SHORT_NAME)), sections[i].Characteristics});
     }
     pe.SetSections(std::move(sections));
 

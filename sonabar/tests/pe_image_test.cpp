@@ -21,7 +21,10 @@
 
 namespace {
 
-const std::string& SonabarPath() { return TestArgument(0); }
+const std::string& SonabarPath()
+{
+    return TestArgument(0);
+}
 
 std::string ReadFile(const std::string& path)
 {
@@ -104,8 +107,8 @@ TEST(SonabarImage, HeaderFlagsAreThoseOfAGuestInAnotherProcess)
 {
     const PeImage image = ReadSonabarImage();
     // Relocatable, no executable data, and no exception handlers to register.
-    EXPECT_EQ(image.nDllCharacteristics, IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE |
-                                             IMAGE_DLLCHARACTERISTICS_NX_COMPAT | IMAGE_DLLCHARACTERISTICS_NO_SEH);
+    EXPECT_EQ(image.nDllCharacteristics, IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE | IMAGE_DLLCHARACTERISTICS_NX_COMPAT |
+                                             IMAGE_DLLCHARACTERISTICS_NO_SEH);
     EXPECT_FALSE(image.nCharacteristics & IMAGE_FILE_RELOCS_STRIPPED);
     EXPECT_GT(image.nBaseRelocations, 0u);
     // Symbols live in the PDB; a COFF symbol table only makes the file big.

@@ -16,7 +16,8 @@ inline std::vector<int32_t> ToneBlock()
 {
     std::vector<int32_t> samples(kToneSamples);
     for (int32_t i = 0; i < kToneSamples / 2; ++i)
-        samples[2 * i] = samples[2 * i + 1] = static_cast<int32_t>(lround(1e8 * sin(2 * 3.14159265358979 * 4 * i / 32)));
+        samples[2 * i] = samples[2 * i + 1] =
+            static_cast<int32_t>(lround(1e8 * sin(2 * 3.14159265358979 * 4 * i / 32)));
     return samples;
 }
 

@@ -10,7 +10,10 @@
 
 namespace {
 
-const std::string& SonabarPath() { return TestArgument(0); }
+const std::string& SonabarPath()
+{
+    return TestArgument(0);
+}
 
 std::vector<char> VersionInfo(const std::string& path)
 {
@@ -47,7 +50,8 @@ TEST(SonabarVersion, FixedFileInfoIsTheProjectVersionOfADll)
     EXPECT_EQ(pFixed->dwFileVersionLS, nLeastSignificant);
     EXPECT_EQ(pFixed->dwProductVersionMS, nMostSignificant);
     EXPECT_EQ(pFixed->dwProductVersionLS, nLeastSignificant);
-    EXPECT_EQ(pFixed->dwFileFlags & pFixed->dwFileFlagsMask, 0u) << "a release is no debug, pre-release or patched build";
+    EXPECT_EQ(pFixed->dwFileFlags & pFixed->dwFileFlagsMask, 0u)
+        << "a release is no debug, pre-release or patched build";
     EXPECT_EQ(pFixed->dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
     EXPECT_EQ(pFixed->dwFileType, static_cast<DWORD>(VFT_DLL));
 }

@@ -31,8 +31,8 @@ DebugCapture CaptureDebugOutput(const std::string& commandLine, DWORD dwTimeoutM
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &mutableCommandLine[0], nullptr, nullptr, FALSE,
-                        DEBUG_ONLY_THIS_PROCESS, nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessA(nullptr, &mutableCommandLine[0], nullptr, nullptr, FALSE, DEBUG_ONLY_THIS_PROCESS, nullptr,
+                        nullptr, &startup, &process)) {
         capture.bNotStarted = true;
         return capture;
     }
@@ -71,8 +71,7 @@ DebugCapture CaptureDebugOutput(const std::string& commandLine, DWORD dwTimeoutM
         case EXCEPTION_DEBUG_EVENT:
             // The loader's breakpoint announces the debuggee; every other
             // exception is the debuggee's own to handle.
-            if (!bInitialBreakpointSeen &&
-                event.u.Exception.ExceptionRecord.ExceptionCode == EXCEPTION_BREAKPOINT)
+            if (!bInitialBreakpointSeen && event.u.Exception.ExceptionRecord.ExceptionCode == EXCEPTION_BREAKPOINT)
                 bInitialBreakpointSeen = true;
             else
                 dwContinue = DBG_EXCEPTION_NOT_HANDLED;

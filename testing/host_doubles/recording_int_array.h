@@ -11,7 +11,9 @@
 class RecordingIntArray : public IHostIntArray {
 public:
     RecordingIntArray(std::vector<int32_t> values, std::vector<std::string>& log)
-        : m_values(std::move(values)), m_log(log) {}
+        : m_values(std::move(values)), m_log(log)
+    {
+    }
 
     // GetElementPtr answers null for these indices.
     std::set<int32_t> nullIndices;
@@ -45,10 +47,7 @@ public:
     }
 
 private:
-    bool InRange(int32_t nIndex) const
-    {
-        return nIndex >= 0 && static_cast<size_t>(nIndex) < m_values.size();
-    }
+    bool InRange(int32_t nIndex) const { return nIndex >= 0 && static_cast<size_t>(nIndex) < m_values.size(); }
 
     std::vector<int32_t> m_values;
     std::vector<std::string>& m_log;

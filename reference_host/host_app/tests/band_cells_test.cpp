@@ -12,8 +12,8 @@ TEST(BandCellsTest, CellsTileTheBandsAndThePixels)
 {
     const struct {
         int32_t nBands, nBlock;
-    } kRuns[] = {{1, 8}, {2, 8}, {3, 16}, {7, 64}, {1, 4096}, {7, 4096}, {300, 4096}, {301, 4096}, {1024, 4096},
-                 {3, 1048576}, {262144, 1048576}};
+    } kRuns[] = {{1, 8},      {2, 8},      {3, 16},      {7, 64},      {1, 4096},        {7, 4096},
+                 {300, 4096}, {301, 4096}, {1024, 4096}, {3, 1048576}, {262144, 1048576}};
     for (const auto& run : kRuns) {
         for (int32_t nPixels : {1, 3, 64, 300, 760}) {
             const int32_t nBands = run.nBands;

@@ -51,8 +51,11 @@ struct MixCase {
 const MixCase kMixCases[] = {
     {"mono on both sides", 0, {-7}, -7, -7},
     {"stereo as it is", 0, {INT32_MIN, INT32_MAX}, INT32_MIN, INT32_MAX},
-    {"5.1: each side the mean of its own and the centre, the low frequency left out", 0x3F,
-     {300, 600, 900, 1 << 30, 1200, 1500}, (300 + 900 + 1200) / 3, (600 + 900 + 1500) / 3},
+    {"5.1: each side the mean of its own and the centre, the low frequency left out",
+     0x3F,
+     {300, 600, 900, 1 << 30, 1200, 1500},
+     (300 + 900 + 1200) / 3,
+     (600 + 900 + 1500) / 3},
     {"no mask: odd channels left, even right", 0, {10, 20, 30, 40, 50, 60}, 30, 40},
     {"three without a mask", 0, {10, 20, 40}, 25, 20},
     {"full scale everywhere stays full scale", 0x3F, std::vector<int32_t>(6, INT32_MIN), INT32_MIN, INT32_MIN},

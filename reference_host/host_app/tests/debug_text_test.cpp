@@ -10,8 +10,10 @@ TEST(DebugTextTest, EachLineOfADebugStringOnALineOfItsOwn)
         const char* pszText;
         const char* pszShown;
     } kCases[] = {
-        {"\xE2\x96\xA0" "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n",
-         "HostApp: debugger output: \xE2\x96\xA0" "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n"},
+        {"\xE2\x96\xA0"
+         "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n",
+         "HostApp: debugger output: \xE2\x96\xA0"
+         "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n"},
         {"no line end", "HostApp: debugger output: no line end\n"},
         {"one\r\ntwo\n", "HostApp: debugger output: one\nHostApp: debugger output: two\n"},
         {"a\n\nb", "HostApp: debugger output: a\nHostApp: debugger output: \nHostApp: debugger output: b\n"},

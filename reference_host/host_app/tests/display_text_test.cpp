@@ -57,9 +57,9 @@ struct WindowCase {
 TEST(DisplayTextTest, TheDisplayFitsTheWindowOrGivesWayToTheBlockLines)
 {
     const WindowCase kCases[] = {
-        {80, 24, 16, true, 16, 3, 20},   {80, 24, 32, true, 32, 2, 20},   {80, 24, 64, true, 64, 1, 20},
-        {40, 24, 32, true, 32, 1, 20},   {40, 10, 1024, true, 32, 1, 6},  {200, 60, 1024, true, 192, 1, 56},
-        {28, 7, 32, true, 20, 1, 3},     {27, 24, 32, false, 19, 1, 20},  {80, 6, 32, false, 32, 2, 2},
+        {80, 24, 16, true, 16, 3, 20},    {80, 24, 32, true, 32, 2, 20},  {80, 24, 64, true, 64, 1, 20},
+        {40, 24, 32, true, 32, 1, 20},    {40, 10, 1024, true, 32, 1, 6}, {200, 60, 1024, true, 192, 1, 56},
+        {28, 7, 32, true, 20, 1, 3},      {27, 24, 32, false, 19, 1, 20}, {80, 6, 32, false, 32, 2, 2},
         {120, 150, 32, true, 32, 3, 146},
     };
     const std::string kLongName = "a recording with a name much longer than any window is wide, "

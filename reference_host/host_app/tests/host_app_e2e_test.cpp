@@ -336,10 +336,12 @@ TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
         std::vector<std::string> args;
         const char* pszError;
     } kCases[] = {
-        {{"--bands", "0"}, "--bands 0: must be a whole number from 1 to a quarter of --block, 1024 at the default "
-                           "--block 4096"},
-        {{"--block", "8"}, "--block 8: holds at most 2 bands (a quarter of it), and --bands is 32 by default: give "
-                           "--bands 2 or fewer"},
+        {{"--bands", "0"},
+         "--bands 0: must be a whole number from 1 to a quarter of --block, 1024 at the default "
+         "--block 4096"},
+        {{"--block", "8"},
+         "--block 8: holds at most 2 bands (a quarter of it), and --bands is 32 by default: give "
+         "--bands 2 or fewer"},
         {{"--png", "a.png", "--png", "b.png"}, "--png is given twice, as a.png and as b.png: give it once"},
         {{"--block", "1000"}, "--block 1000: must be a power of two from 8 to 1048576"},
         {{"--range", "9:1"}, "--range 9:1: must be two whole numbers LO:HI with LO below HI"},

@@ -107,7 +107,9 @@ TEST(HostAppInputTest, StandardInputThatFailsSaysSo)
          "standard input: the data chunk claims 100000 frames but the stream holds 1000; played those"},
         {"nothing", {}, 1, "standard input: empty file"},
         {"text", {'h', 'e', 'l', 'l', 'o', '\n'}, 1, "standard input: not a RIFF/WAVE file"},
-        {"FLAC", {'f', 'L', 'a', 'C', 0, 0, 0, 0x22}, 1,
+        {"FLAC",
+         {'f', 'L', 'a', 'C', 0, 0, 0, 0x22},
+         1,
          "standard input: a FLAC file, not RIFF/WAVE; play it through ffmpeg or sox on the way in, as in ... | "
          "ffmpeg -i - -f wav - | HostApp.exe -"},
     };

@@ -21,14 +21,19 @@ struct SetupCase {
 };
 
 const SetupCase kCases[] = {
-    {"not loaded", nullptr,
+    {"not loaded",
+     nullptr,
      {"HostApp: no Tonewerk.dll beside HostApp.exe: playing without the transform module",
       "HostApp: debugger output: " + kSquare + "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle"},
      5},
-    {"no factory", L"tonewerk_no_export\\",
-     {"HostApp: debugger output: " + kSquare + "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress"}, 5},
-    {"null factory", L"tonewerk_null_factory\\",
-     {"HostApp: debugger output: " + kSquare + "ERROR - pGuid==NULL - GetVexaIF CreateInterface"}, 5},
+    {"no factory",
+     L"tonewerk_no_export\\",
+     {"HostApp: debugger output: " + kSquare + "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress"},
+     5},
+    {"null factory",
+     L"tonewerk_null_factory\\",
+     {"HostApp: debugger output: " + kSquare + "ERROR - pGuid==NULL - GetVexaIF CreateInterface"},
+     5},
     {"the real transform", L"", {}, 0},
 };
 
@@ -43,8 +48,8 @@ std::wstring HostDirectory(const SetupCase& c)
     CopyFileW((source + L"Sonabar.dll").c_str(), (target + L"\\Sonabar.dll").c_str(), FALSE);
     DeleteFileW((target + L"\\Tonewerk.dll").c_str());
     if (c.pszTonewerk) {
-        EXPECT_TRUE(CopyFileW((source + c.pszTonewerk + L"Tonewerk.dll").c_str(), (target + L"\\Tonewerk.dll").c_str(),
-                              FALSE));
+        EXPECT_TRUE(
+            CopyFileW((source + c.pszTonewerk + L"Tonewerk.dll").c_str(), (target + L"\\Tonewerk.dll").c_str(), FALSE));
     }
     return target + L"\\";
 }

@@ -114,8 +114,8 @@ HostRun RunWithInput(const std::wstring& directory, const std::vector<std::strin
     startup.hStdError = hErr;
     PROCESS_INFORMATION process = {};
     HostRun run;
-    const BOOL bStarted = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                         &startup, &process);
+    const BOOL bStarted =
+        CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     CloseHandle(hOut);
     CloseHandle(hErr);
     CloseHandle(hIn);

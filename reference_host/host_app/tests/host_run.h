@@ -30,8 +30,7 @@ enum class Output { kFile, kPipe };
 // Runs HostApp.exe from the test program's directory, or from directory,
 // with args, its standard output to a file or a pipe.
 HostRun RunHost(const std::vector<std::string>& args, Output output = Output::kFile);
-HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>& args,
-                  Output output = Output::kFile);
+HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>& args, Output output = Output::kFile);
 // The same with input written to its standard input through a pipe, or
 // with the file inputPath as its standard input.
 HostRun RunHostPiped(const Bytes& input, const std::vector<std::string>& args, Output output = Output::kFile);

@@ -16,7 +16,7 @@ struct SineCase {
 
 TEST(FullScaleLevel, GivesTheLevelOfASineOnItsBinAtEachDecibel)
 {
-    const SineCase cases[] = { { 1024, 0 }, { 4096, 0 }, { 4096, -20 }, { 4096, -60 }, { 16384, -80 } };
+    const SineCase cases[] = {{1024, 0}, {4096, 0}, {4096, -20}, {4096, -60}, {16384, -80}};
     for (const SineCase& c : cases) {
         // Both channels alike, so the fold is the sine itself.
         const int32_t nPoints = c.nBlock / 2;

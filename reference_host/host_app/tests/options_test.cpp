@@ -39,9 +39,12 @@ TEST(OptionsTest, ReadsEveryOptionInAnyOrder)
 
 TEST(OptionsTest, AcceptsTheLimitsOfEachNumber)
 {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--block", "8", "--bands", "2"}, {"--block", "1048576", "--bands", "262144"}, {"--bands", "1"},
-             {"--range", "-100000:100000"}, {"--range", "0:1"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--block", "8", "--bands", "2"},
+                                               {"--block", "1048576", "--bands", "262144"},
+                                               {"--bands", "1"},
+                                               {"--range", "-100000:100000"},
+                                               {"--range", "0:1"}}) {
         Options options;
         std::string error;
         EXPECT_TRUE(ParseOptions(args, options, error)) << args[0] << " " << args[1] << ": " << error;
@@ -56,22 +59,27 @@ struct BadCase {
 TEST(OptionsTest, RefusesNonsenseWithTheArgumentNamed)
 {
     const BadCase kCases[] = {
-        {{"--bands", "0"}, "--bands 0: must be a whole number from 1 to a quarter of --block, 1024 at the default "
-                           "--block 4096"},
+        {{"--bands", "0"},
+         "--bands 0: must be a whole number from 1 to a quarter of --block, 1024 at the default "
+         "--block 4096"},
         {{"--bands", "-4"}, "--bands -4:"},
         {{"--bands", "12x"}, "--bands 12x:"},
         {{"--bands", ""}, "--bands :"},
         {{"--bands", " 12"}, "--bands  12:"},
         {{"--bands", "99999999999"}, "--bands 99999999999:"},
-        {{"--bands", "2000"}, "--bands 2000: must be a whole number from 1 to a quarter of --block, 1024 at the "
-                              "default --block 4096"},
-        {{"--bands", "65", "--block", "256"}, "--bands 65: must be a whole number from 1 to a quarter of --block, "
-                                              "64 at --block 256"},
+        {{"--bands", "2000"},
+         "--bands 2000: must be a whole number from 1 to a quarter of --block, 1024 at the "
+         "default --block 4096"},
+        {{"--bands", "65", "--block", "256"},
+         "--bands 65: must be a whole number from 1 to a quarter of --block, "
+         "64 at --block 256"},
         // The bands the user never gave are named as the default.
-        {{"--block", "8"}, "--block 8: holds at most 2 bands (a quarter of it), and --bands is 32 by default: give "
-                           "--bands 2 or fewer"},
-        {{"--block", "64", "--bands", "x"}, "--bands x: must be a whole number from 1 to a quarter of --block, 16 at "
-                                            "--block 64"},
+        {{"--block", "8"},
+         "--block 8: holds at most 2 bands (a quarter of it), and --bands is 32 by default: give "
+         "--bands 2 or fewer"},
+        {{"--block", "64", "--bands", "x"},
+         "--bands x: must be a whole number from 1 to a quarter of --block, 16 at "
+         "--block 64"},
         {{"--block", "1000"}, "--block 1000: must be a power of two from 8 to 1048576"},
         {{"--block", "4"}, "--block 4: must be a power of two"},
         {{"--block", "2097152"}, "--block 2097152: must be a power of two"},
@@ -139,9 +147,9 @@ TEST(OptionsTest, FollowsTheCommandLineConventions)
 TEST(OptionsTest, HelpListsEveryOption)
 {
     const std::string usage = UsageText();
-    for (const char* pszOption : {"--bands N", "--block N", "--range LO:HI", "--png PATH", "--csv PATH", "--fast",
-                                  "--quiet", "--help", "-h", "--version", "--force", "default 32", "default 4096", "4 per dB",
-                                  "469", "130 interrupted", "5 the plug-in"})
+    for (const char* pszOption :
+         {"--bands N", "--block N", "--range LO:HI", "--png PATH", "--csv PATH", "--fast", "--quiet", "--help", "-h",
+          "--version", "--force", "default 32", "default 4096", "4 per dB", "469", "130 interrupted", "5 the plug-in"})
         EXPECT_NE(usage.find(pszOption), std::string::npos) << pszOption;
     const std::string range =
         "default " + std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh);

@@ -70,7 +70,9 @@ TEST(OutputCheckTest, RefusesTheSoundFileDirectoriesAFileTwiceAndOtherKindsUnles
         {"one file twice", {Png(Missing("path A")), Csv(Missing("path A"))}, true, "--csv c: the same file as --png p"},
         {"a CSV as the picture", {Png(Existing("file 1 8", csv))}, false, "--png p: exists and is not a PNG picture"},
         {"a PNG as the levels", {Csv(Existing("file 1 8", png))}, false, "--csv c: exists and is not a CSV file"},
-        {"another CSV as the levels", {Csv(Existing("file 1 8", "a,b\n1,2\n"))}, false,
+        {"another CSV as the levels",
+         {Csv(Existing("file 1 8", "a,b\n1,2\n"))},
+         false,
          "--csv c: exists and is not a CSV file of HostApp's; --force writes over it"},
         {"another kind, forced", {Png(Existing("file 1 8", csv)), Csv(Existing("file 1 9", png))}, true, ""},
         // A device such as NUL holds no file to lose, however often it is named.

@@ -66,8 +66,7 @@ TEST(PictureTest, LoudBandIsBrightWhereAndWhenItIsLoud)
     // The last block's bar reaches the top of the chart; the others are empty.
     const PlotRect& b = kBarChartRect;
     EXPECT_TRUE(At(image, BarChartBandX(5, nBands, 4096), b.y + 2) == LevelColour(kRange.nHigh, kRange));
-    EXPECT_FALSE(At(image, BarChartBandX(4, nBands, 4096), b.y + b.nHeight - 2) ==
-                 LevelColour(kRange.nHigh, kRange));
+    EXPECT_FALSE(At(image, BarChartBandX(4, nBands, 4096), b.y + b.nHeight - 2) == LevelColour(kRange.nHigh, kRange));
 }
 
 // One loud band among quiet ones, at counts with fewer bands than pixels,
@@ -246,7 +245,8 @@ TEST(PictureTest, PngDecodesToThePicture)
     ASSERT_TRUE(EncodePng(image, png));
 
     int nWidth = 0, nHeight = 0, nChannels = 0;
-    uint8_t* pDecoded = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &nWidth, &nHeight, &nChannels, 3);
+    uint8_t* pDecoded =
+        stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &nWidth, &nHeight, &nChannels, 3);
     ASSERT_NE(pDecoded, nullptr) << stbi_failure_reason();
     EXPECT_EQ(nWidth, image.Width());
     EXPECT_EQ(nHeight, image.Height());

@@ -9,8 +9,7 @@
 namespace {
 
 // A literal's bytes, NULs and all.
-template <size_t cbText>
-Bytes Head(const char (&text)[cbText])
+template <size_t cbText> Bytes Head(const char (&text)[cbText])
 {
     return Bytes(text, text + cbText - 1);
 }
@@ -33,7 +32,9 @@ TEST(SoundSignatureTest, NamesTheFormatsUsersMeet)
         {Head("riff\x2E\x91\xCF\x11\xA5\xD6\x28\xDB"), "a Wave64 file"},
         {Head("caff\0\x01\0\0desc"), "a CAF file"},
         {Head(".snd\0\0\0\x18\xFF\xFF\xFF\xFF"), "an AU file"},
-        {Head("\0\0\0\x20" "ftypM4A "), "an MP4 file"},
+        {Head("\0\0\0\x20"
+              "ftypM4A "),
+         "an MP4 file"},
         {Head("wvpk\x20\0\0\0"), "a WavPack file"},
     };
     for (const auto& c : kCases) {
@@ -50,7 +51,8 @@ TEST(SoundSignatureTest, KnowsNothingElse)
         RiffWave({}),
         Head("RIFX\0\0\0\x04WAVE"),
         Head("hello world\n"),
-        Head("FORM\0\0\x10\0" "8SVX"),
+        Head("FORM\0\0\x10\0"
+             "8SVX"),
         {},
         Head("fLa"),
         Head("FORM\0\0\x10\0AIF"),
@@ -59,8 +61,7 @@ TEST(SoundSignatureTest, KnowsNothingElse)
         {0xFF},
     };
     for (const Bytes& head : kCases)
-        EXPECT_EQ(OtherSoundFormat(head.data(), head.size()), nullptr)
-            << std::string(head.begin(), head.end());
+        EXPECT_EQ(OtherSoundFormat(head.data(), head.size()), nullptr) << std::string(head.begin(), head.end());
 }
 
 }

@@ -42,8 +42,7 @@ uint64_t IntegerContainer(const FmtFields& fields, double dValue)
     return nContainerBits == 8 ? nJustified ^ 0x80 : nJustified;
 }
 
-template <typename Bits, typename Float>
-uint64_t BitsOf(Float value)
+template <typename Bits, typename Float> uint64_t BitsOf(Float value)
 {
     Bits nBits;
     memcpy(&nBits, &value, sizeof nBits);

@@ -14,9 +14,9 @@ struct FmtFields {
     uint32_t nSampleRate = 48000;
     uint16_t nBits = 16;
     bool bExtensible = false; // the tag then goes into the subformat
-    uint16_t nValidBits = 0;   // of extensible samples; 0: nBits
+    uint16_t nValidBits = 0; // of extensible samples; 0: nBits
     uint32_t nChannelMask = 0; // of extensible ones; 0: front left and right, or centre for mono
-    bool bBigEndian = false;   // RIFX
+    bool bBigEndian = false; // RIFX
 };
 
 // nValue's cbValue low bytes in the order bBigEndian says.

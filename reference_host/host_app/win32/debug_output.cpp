@@ -23,8 +23,8 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* pException)
     const char* pszText = reinterpret_cast<const char*>(record.ExceptionInformation[1]);
     const size_t cbText = record.ExceptionInformation[0];
     if (pszText && cbText > 0)
-        g_pConsole->Err(DebugOutputLines(Utf8FromCodePage(std::string(pszText, strnlen(pszText, cbText - 1)),
-                                                          kPluginCodePage)));
+        g_pConsole->Err(
+            DebugOutputLines(Utf8FromCodePage(std::string(pszText, strnlen(pszText, cbText - 1)), kPluginCodePage)));
     InterlockedIncrement(&g_nStringsShown);
     // OutputDebugStringA's own handler still passes it on to a debug monitor.
     return EXCEPTION_CONTINUE_SEARCH;

@@ -8,8 +8,8 @@ std::string LastErrorText()
 {
     const DWORD nError = GetLastError();
     wchar_t* pszText = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, nError, 0, reinterpret_cast<wchar_t*>(&pszText), 0, nullptr);
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   nError, 0, reinterpret_cast<wchar_t*>(&pszText), 0, nullptr);
     std::string text = pszText ? Utf8(pszText) : "";
     LocalFree(pszText);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.' || text.back() == ' '))

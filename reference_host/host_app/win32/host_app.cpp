@@ -142,8 +142,8 @@ public:
             m_dShownAt = dNow;
             m_console.Err("\rHostApp: " + ProgressText(dPlayedSeconds, m_dTotalSeconds) + "   ");
         } else {
-            const int nStep = static_cast<int>(bLengthKnown ? 10.0 * dPlayedSeconds / m_dTotalSeconds
-                                                            : dPlayedSeconds / 60.0);
+            const int nStep =
+                static_cast<int>(bLengthKnown ? 10.0 * dPlayedSeconds / m_dTotalSeconds : dPlayedSeconds / 60.0);
             if (nStep == m_nStepShown)
                 return;
             m_nStepShown = nStep;
@@ -212,8 +212,8 @@ bool OpenInput(const std::string& name, const Console& console, Sound& sound)
 // played; false after saying why it cannot be.
 bool OpenSound(const Options& options, const Console& console, Sound& sound, RunInfo& info)
 {
-    info = {"demo signal", kDemoSampleRate, options.nBands, options.nBlock, options.range,
-            static_cast<double>(kDemoFrames) / kDemoSampleRate};
+    info = {"demo signal",  kDemoSampleRate, options.nBands,
+            options.nBlock, options.range,   static_cast<double>(kDemoFrames) / kDemoSampleRate};
     if (options.soundFile.empty())
         return true;
     const std::string& name = options.soundFile;
@@ -222,8 +222,8 @@ bool OpenSound(const Options& options, const Console& console, Sound& sound, Run
     sound.reader.reset(new WavReader(*sound.fileSource, sound.cbInput));
     std::string error;
     if (!sound.reader->Open(error)) {
-        Complain(console, SoundName(name) + ": " + error +
-                              (sound.reader->OtherFormat() ? "; " + ConversionHint(name) : ""));
+        Complain(console,
+                 SoundName(name) + ": " + error + (sound.reader->OtherFormat() ? "; " + ConversionHint(name) : ""));
         return false;
     }
     if (!sound.reader->Warning().empty())
@@ -367,7 +367,10 @@ bool WriteOutputs(const Options& options, const Console& console, const RunInfo&
         const PictureInfo pictureInfo = {"SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) +
                                              " HZ - " + CountText(options.nBands, "BAND", "BANDS") + " - " +
                                              std::to_string(options.nBlock) + " SAMPLES PER CALL",
-                                         info.nSampleRate, options.nBlock, options.range, dSecondsPerBlock,
+                                         info.nSampleRate,
+                                         options.nBlock,
+                                         options.range,
+                                         dSecondsPerBlock,
                                          dPlayedSeconds};
         std::vector<uint8_t> png;
         if (!EncodePng(RenderPicture(played.history, played.lastLevels.data(), played.peakLevels.data(), pictureInfo),
@@ -408,8 +411,12 @@ int Run(const Options& options, const Console& console)
     Shown shown(options, console, info);
     if (shown.bLines)
         console.Out(RunSummary(info) + "\n");
-    Played played{0, false, {}, {}, SpectrogramHistory(options.nBands, kSpectrogramRect.nHeight,
-                                                        static_cast<size_t>(kSpectrogramRect.nWidth))};
+    Played played{
+        0,
+        false,
+        {},
+        {},
+        SpectrogramHistory(options.nBands, kSpectrogramRect.nHeight, static_cast<size_t>(kSpectrogramRect.nWidth))};
     PlayBlocks(options, console, info, pfnGetFFTSp, *sound.pSource, outputs, shown, played);
 
     const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);

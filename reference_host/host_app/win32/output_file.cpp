@@ -39,8 +39,8 @@ std::string IdentityOf(const BY_HANDLE_FILE_INFORMATION& info)
 // What path names, through any links, opened for looking at only.
 HANDLE OpenToExamine(const std::wstring& path)
 {
-    return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 bool IsOnDisk(HANDLE hFile)
@@ -52,8 +52,8 @@ bool IsOnDisk(HANDLE hFile)
 std::wstring FinalPath(HANDLE hFile, const std::wstring& path)
 {
     std::wstring final(GetFinalPathNameByHandleW(hFile, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
-    const DWORD nLength = GetFinalPathNameByHandleW(hFile, &final[0], static_cast<DWORD>(final.size()),
-                                                    FILE_NAME_NORMALIZED);
+    const DWORD nLength =
+        GetFinalPathNameByHandleW(hFile, &final[0], static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
     if (nLength == 0 || nLength >= final.size())
         return FullPath(path);
     final.resize(nLength);

@@ -78,11 +78,11 @@ void PrintTo(const InputKind& kind, std::ostream* pStream)
 }
 
 const InputKind kInputs[] = {
-    { "Impulse", Impulse },
-    { "Constant", Constant },
-    { "CosineOnBin", CosineOnBin },
-    { "Random", Random },
-    { "FullScaleRandom", FullScaleRandom },
+    {"Impulse", Impulse},
+    {"Constant", Constant},
+    {"CosineOnBin", CosineOnBin},
+    {"Random", Random},
+    {"FullScaleRandom", FullScaleRandom},
 };
 
 class RealFFTAgainstDFT : public ::testing::TestWithParam<std::tuple<int32_t, InputKind>> {};
@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RealFFTAgainstDFT,
 // Worked by hand: the layout leaves no room for interpretation.
 TEST(RealFFT, SplitFormOfTheSmallestSizes)
 {
-    EXPECT_EQ((std::vector<float>{ 5, 0 }), Transformed({ 2, 3 }));
+    EXPECT_EQ((std::vector<float>{5, 0}), Transformed({2, 3}));
     // X0 = 10, X1 = 1 - 2i - 3 + 4i, Nyquist X2 = -2 dropped.
-    EXPECT_EQ((std::vector<float>{ 10, -2, 0, 2 }), Transformed({ 1, 2, 3, 4 }));
+    EXPECT_EQ((std::vector<float>{10, -2, 0, 2}), Transformed({1, 2, 3, 4}));
     // X0 = 1 + 1 = 2 (positions 0 and 4 hold ones), X1 = 0, X2 = 2, X3 = 0;
     // Nyquist X4 = 2 dropped.
-    EXPECT_EQ((std::vector<float>{ 2, 0, 2, 0, 0, 0, 0, 0 }), Transformed({ 1, 0, 0, 0, 1, 0, 0, 0 }));
+    EXPECT_EQ((std::vector<float>{2, 0, 2, 0, 0, 0, 0, 0}), Transformed({1, 0, 0, 0, 1, 0, 0, 0}));
 }
 
 // At the largest size the direct sum is too slow; these inputs have spectra
@@ -122,7 +122,7 @@ TEST(RealFFT, LargestSizeInClosedForm)
     const double dFullScale = 2147483648.0;
 
     std::vector<float> dc(n, static_cast<float>(-dFullScale));
-    std::vector<DftBin> dcBins(n / 2, DftBin{ 0, 0 });
+    std::vector<DftBin> dcBins(n / 2, DftBin{0, 0});
     dcBins[0].dReal = -dFullScale * n;
     EXPECT_TRUE(IsSplitSpectrum(Transformed(dc), dcBins, SumOfMagnitudes(dc)));
 
@@ -130,14 +130,14 @@ TEST(RealFFT, LargestSizeInClosedForm)
     std::vector<float> alternating(n);
     for (int32_t j = 0; j < n; ++j)
         alternating[j] = static_cast<float>(j % 2 ? -dFullScale : dFullScale);
-    EXPECT_TRUE(IsSplitSpectrum(Transformed(alternating), std::vector<DftBin>(n / 2, DftBin{ 0, 0 }),
+    EXPECT_TRUE(IsSplitSpectrum(Transformed(alternating), std::vector<DftBin>(n / 2, DftBin{0, 0}),
                                 SumOfMagnitudes(alternating)));
 
     // cos(pi*j/2) is exactly 1, 0, -1, 0: n/2 in bin n/4, nothing elsewhere.
     std::vector<float> quarter(n);
     for (int32_t j = 0; j < n; ++j)
         quarter[j] = static_cast<float>((j % 4 == 0) - (j % 4 == 2));
-    std::vector<DftBin> quarterBins(n / 2, DftBin{ 0, 0 });
+    std::vector<DftBin> quarterBins(n / 2, DftBin{0, 0});
     quarterBins[n / 4].dReal = n / 2;
     EXPECT_TRUE(IsSplitSpectrum(Transformed(quarter), quarterBins, SumOfMagnitudes(quarter)));
 

@@ -17,7 +17,7 @@ bool IsWithin(float fGot, double dExpected, double dSumOfMagnitudes)
 DftBin UnitRoot(int64_t q, int64_t n)
 {
     const double dAngle = -kTwoPi * static_cast<double>(q % n) / static_cast<double>(n);
-    return { std::cos(dAngle), std::sin(dAngle) };
+    return {std::cos(dAngle), std::sin(dAngle)};
 }
 
 std::vector<DftBin> DirectDFT(const std::vector<float>& values)
@@ -28,7 +28,7 @@ std::vector<DftBin> DirectDFT(const std::vector<float>& values)
         roots[q] = UnitRoot(q, n);
     std::vector<DftBin> bins(values.size() / 2);
     for (int64_t k = 0; k < n / 2; ++k) {
-        DftBin sum = { 0, 0 };
+        DftBin sum = {0, 0};
         for (int64_t j = 0; j < n; ++j) {
             const DftBin& w = roots[(j * k) % n];
             sum.dReal += values[j] * w.dReal;
@@ -47,8 +47,8 @@ double SumOfMagnitudes(const std::vector<float>& values)
     return dSum;
 }
 
-::testing::AssertionResult IsSplitSpectrum(const std::vector<float>& output,
-                                           const std::vector<DftBin>& expected, double dSumOfMagnitudes)
+::testing::AssertionResult IsSplitSpectrum(const std::vector<float>& output, const std::vector<DftBin>& expected,
+                                           double dSumOfMagnitudes)
 {
     const size_t nBins = expected.size();
     if (output.size() < 2 * nBins)
@@ -58,9 +58,9 @@ double SumOfMagnitudes(const std::vector<float>& values)
         const float fImag = output[k + nBins];
         if (!IsWithin(fReal, expected[k].dReal, dSumOfMagnitudes) ||
             !IsWithin(fImag, expected[k].dImag, dSumOfMagnitudes)) {
-            return ::testing::AssertionFailure() << std::setprecision(9)
-                   << "bin " << k << " of " << nBins << ": got (" << fReal << ", " << fImag << "), expected ("
-                   << expected[k].dReal << ", " << expected[k].dImag << ")";
+            return ::testing::AssertionFailure()
+                   << std::setprecision(9) << "bin " << k << " of " << nBins << ": got (" << fReal << ", " << fImag
+                   << "), expected (" << expected[k].dReal << ", " << expected[k].dImag << ")";
         }
     }
     return ::testing::AssertionSuccess();

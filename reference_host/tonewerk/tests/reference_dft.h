@@ -27,7 +27,7 @@ double SumOfMagnitudes(const std::vector<float>& values);
 // the input magnitudes, room for the double rounding of the transform and of
 // the reference. Float arithmetic inside the transform would miss this by
 // orders of magnitude.
-::testing::AssertionResult IsSplitSpectrum(const std::vector<float>& output,
-                                           const std::vector<DftBin>& expected, double dSumOfMagnitudes);
+::testing::AssertionResult IsSplitSpectrum(const std::vector<float>& output, const std::vector<DftBin>& expected,
+                                           double dSumOfMagnitudes);
 
 #endif

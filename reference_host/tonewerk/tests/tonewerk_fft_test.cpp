@@ -38,7 +38,7 @@ std::vector<float> PreTransformThenTransform(IHostFFT& fft, std::vector<float> v
 TEST(TonewerkFFT, PreTransformThenTransformGivesTheSpectrum)
 {
     TonewerkFFT fft;
-    for (int32_t n : { 2, 64, 4096 }) {
+    for (int32_t n : {2, 64, 4096}) {
         const std::vector<float> input = RandomValues(n, n);
         std::vector<float> values = input;
         fft.PreTransform(n, values.data());
@@ -73,13 +73,14 @@ TEST(TonewerkFFT, TransformPreparesItselfForAnyAcceptedSize)
 // is not accepted, nothing may be read or written.
 TEST(TonewerkFFT, CountsNotAcceptedLeaveTheBufferAlone)
 {
-    const int32_t kCounts[] = { INT32_MIN, -1024, -2, -1, 0, 1, 3, 6, 12, 48, 1000, 1025,
-                                kMaxRealFFTPoints + 1, 2 * kMaxRealFFTPoints, 1 << 30, INT32_MAX };
+    const int32_t kCounts[] = {
+        INT32_MIN, -1024,    -2, -1, 0, 1, 3, 6, 12, 48, 1000, 1025, kMaxRealFFTPoints + 1, 2 * kMaxRealFFTPoints,
+        1 << 30,   INT32_MAX};
     const std::vector<float> input = RandomValues(64, 4);
     TonewerkFFT fresh;
     TonewerkFFT prepared;
     PreTransformThenTransform(prepared, input);
-    for (IHostFFT* pFFT : { static_cast<IHostFFT*>(&fresh), static_cast<IHostFFT*>(&prepared) }) {
+    for (IHostFFT* pFFT : {static_cast<IHostFFT*>(&fresh), static_cast<IHostFFT*>(&prepared)}) {
         for (int32_t nCount : kCounts) {
             std::vector<float> values = input;
             pFFT->PreTransform(nCount, values.data());
@@ -95,7 +96,7 @@ TEST(TonewerkFFT, OtherModesLeaveTheBufferAlone)
     const std::vector<float> input = RandomValues(128, 5);
     std::vector<float> values = input;
     fft.PreTransform(128, values.data());
-    for (int32_t nMode : { 0, 2, -1, INT32_MIN, INT32_MAX }) {
+    for (int32_t nMode : {0, 2, -1, INT32_MIN, INT32_MAX}) {
         fft.Transform(128, nMode, values.data());
         EXPECT_EQ(input, values) << "mode " << nMode;
     }

@@ -26,10 +26,10 @@ TEST(TonewerkCreateInterface, AnswersOneTransformForTheHostFFTIdentifier)
     ASSERT_NE(nullptr, pFFT);
     EXPECT_EQ(pFFT, TonewerkCreateInterface(&IID_IHostFFT)) << "the module has one object";
 
-    std::vector<float> values = { 1, 2, 3, 4 };
+    std::vector<float> values = {1, 2, 3, 4};
     pFFT->PreTransform(4, values.data());
     pFFT->Transform(4, 1, values.data());
-    EXPECT_EQ((std::vector<float>{ 10, -2, 0, 2 }), values);
+    EXPECT_EQ((std::vector<float>{10, -2, 0, 2}), values);
 }
 
 // One byte off anywhere, so a comparison of part of the identifier fails here.

@@ -15,10 +15,16 @@ void* Answer(const void* pArgument)
     return const_cast<void*>(pArgument);
 }
 
-extern "C" void* CdeclFactory(const void* pArgument) { return Answer(pArgument); }
+extern "C" void* CdeclFactory(const void* pArgument)
+{
+    return Answer(pArgument);
+}
 
 #if defined(_WIN32) && defined(__i386__)
-extern "C" __stdcall void* StdcallFactory(const void* pArgument) { return Answer(pArgument); }
+extern "C" __stdcall void* StdcallFactory(const void* pArgument)
+{
+    return Answer(pArgument);
+}
 #endif
 
 // Calls the factory from one call site several times: had a call left the

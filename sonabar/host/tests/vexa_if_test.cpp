@@ -46,16 +46,18 @@ protected:
 TEST_F(GetVexaIFTest, ModuleNotLoaded)
 {
     EXPECT_EQ(Acquire(), nullptr);
-    EXPECT_EQ(standin::Log(), (Log { "GetModuleHandle Tonewerk", "OutputDebugString" }));
-    EXPECT_EQ(standin::DebugOutput(), (Log { "\x81\xA1" "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n" }));
+    EXPECT_EQ(standin::Log(), (Log{"GetModuleHandle Tonewerk", "OutputDebugString"}));
+    EXPECT_EQ(standin::DebugOutput(), (Log{"\x81\xA1"
+                                           "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n"}));
 }
 
 TEST_F(GetVexaIFTest, ModuleWithoutFactory)
 {
     LoadModule(false);
     EXPECT_EQ(Acquire(), nullptr);
-    EXPECT_EQ(standin::Log(), (Log { "GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "OutputDebugString" }));
-    EXPECT_EQ(standin::DebugOutput(), (Log { "\x81\xA1" "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n" }));
+    EXPECT_EQ(standin::Log(), (Log{"GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "OutputDebugString"}));
+    EXPECT_EQ(standin::DebugOutput(), (Log{"\x81\xA1"
+                                           "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n"}));
 }
 
 TEST_F(GetVexaIFTest, FactoryAnswersNull)
@@ -63,9 +65,10 @@ TEST_F(GetVexaIFTest, FactoryAnswersNull)
     LoadModule(true);
     EXPECT_EQ(Acquire(), nullptr);
     EXPECT_EQ(g_pReceivedIID, &IID_IHostFFT);
-    EXPECT_EQ(standin::Log(),
-              (Log { "GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "CreateInterface", "OutputDebugString" }));
-    EXPECT_EQ(standin::DebugOutput(), (Log { "\x81\xA1" "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n" }));
+    EXPECT_EQ(standin::Log(), (Log{"GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "CreateInterface",
+                                   "OutputDebugString"}));
+    EXPECT_EQ(standin::DebugOutput(), (Log{"\x81\xA1"
+                                           "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n"}));
 }
 
 TEST_F(GetVexaIFTest, SuccessReturnsTheFactoryResultSilently)
@@ -74,7 +77,7 @@ TEST_F(GetVexaIFTest, SuccessReturnsTheFactoryResultSilently)
     g_pFactoryResult = kTransform;
     EXPECT_EQ(Acquire(), kTransform);
     EXPECT_EQ(g_pReceivedIID, &IID_IHostFFT);
-    EXPECT_EQ(standin::Log(), (Log { "GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "CreateInterface" }));
+    EXPECT_EQ(standin::Log(), (Log{"GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "CreateInterface"}));
     EXPECT_TRUE(standin::DebugOutput().empty());
 }
 
@@ -83,14 +86,16 @@ TEST_F(GetVexaIFTest, MessagesDoNotEchoTheNames)
     EXPECT_EQ(GetVexaIF("Other", "Make", &IID_IHostFFT), nullptr);
     standin::AddModule("Other", &g_nModule);
     EXPECT_EQ(GetVexaIF("Other", "Make", &IID_IHostFFT), nullptr);
-    EXPECT_EQ(standin::DebugOutput(), (Log { "\x81\xA1" "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n",
-                                             "\x81\xA1" "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n" }));
+    EXPECT_EQ(standin::DebugOutput(), (Log{"\x81\xA1"
+                                           "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n",
+                                           "\x81\xA1"
+                                           "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n"}));
 }
 
 TEST(IIDHostFFT, HasTheStandardByteLayout)
 {
-    const unsigned char bytes[16] = { 0xE4, 0xF2, 0x23, 0x9B, 0x1E, 0x59, 0xBE, 0x44,
-                                      0x9F, 0x59, 0x0E, 0x53, 0x02, 0xEC, 0x79, 0x4E };
+    const unsigned char bytes[16] = {0xE4, 0xF2, 0x23, 0x9B, 0x1E, 0x59, 0xBE, 0x44,
+                                     0x9F, 0x59, 0x0E, 0x53, 0x02, 0xEC, 0x79, 0x4E};
     ASSERT_EQ(sizeof(IID_IHostFFT), 16u);
     EXPECT_EQ(std::memcmp(&IID_IHostFFT, bytes, 16), 0);
 }

@@ -82,7 +82,7 @@ void ScalarLevels(const float* pX, const float* pY, int32_t nCount, int32_t* pLe
         pLevels[i] = BinLevel(pX[i], pY[i]);
 }
 
-const Kernel kKernels[] = { { "scalar", ScalarLevels }, { "four at a time", LevelsOfBins } };
+const Kernel kKernels[] = {{"scalar", ScalarLevels}, {"four at a time", LevelsOfBins}};
 
 // Runs the kernel over all the pairs at once and expects the plain level for
 // each; reports the first few that differ, so a fault shows without
@@ -143,8 +143,8 @@ Pairs StepPairs()
         for (int i = 0; i < 7; ++i, fX = std::nextafter(fX, INFINITY))
             for (int nShift = 12; nShift <= 30; ++nShift)
                 pairs.Add(fX, std::ldexp(fX, -nShift));
-        for (double dDistance : { 1e-9, 1e-7, 1e-6, 3e-6, 1e-5, 2e-5, 2.8e-5, 3.2e-5, 5e-5, 1e-4 })
-            for (double dSide : { -1.0, 1.0 })
+        for (double dDistance : {1e-9, 1e-7, 1e-6, 3e-6, 1e-5, 2e-5, 2.8e-5, 3.2e-5, 5e-5, 1e-4})
+            for (double dSide : {-1.0, 1.0})
                 AddPairOfSquared(pairs, StepSquared(nLevel + dSide * dDistance));
         for (int i = 0; i < 8; ++i)
             AddPairOfSquared(pairs, StepSquared(nLevel + anyDistance(random)));
@@ -173,13 +173,13 @@ TEST(LevelKernels, EqualThePlainFormulaWhereTheSeriesErrsMost)
         const double dPower = std::ldexp(1.0, nExponent);
         const double dLevelOfPower = 17.5 * std::log(dPower) - 525.0;
         // Steps within 0.1 of a level above the power and below the next.
-        for (int32_t nLevel : { static_cast<int32_t>(std::ceil(dLevelOfPower)),
-                                static_cast<int32_t>(std::floor(dLevelOfPower + 17.5 * std::log(2.0))) }) {
+        for (int32_t nLevel : {static_cast<int32_t>(std::ceil(dLevelOfPower)),
+                               static_cast<int32_t>(std::floor(dLevelOfPower + 17.5 * std::log(2.0)))}) {
             const double dSquared = StepSquared(nLevel);
             if (std::fabs(std::log2(dSquared) - std::round(std::log2(dSquared))) > 0.1 / 12.13)
                 continue;
             for (double dDistance = 1e-7; dDistance < kSingleLevelWindow * 1.2; dDistance += 2e-7)
-                for (double dSide : { -1.0, 1.0 })
+                for (double dSide : {-1.0, 1.0})
                     for (int nBelow = 1; nBelow <= 16; ++nBelow)
                         AddPairOfSquared(pairs, StepSquared(nLevel + dSide * dDistance), nBelow);
         }
@@ -196,7 +196,8 @@ TEST(FourLaneLevels, ConstantsAreTheirDefinitionsRoundedToSingle)
     const long double ldC = static_cast<float>(std::sqrt(2.0L));
     EXPECT_EQ(kSingleSqrt2, static_cast<float>(std::sqrt(2.0L)));
     EXPECT_EQ(kSingleOctaveRest, static_cast<float>(17.5L * ldLn2 - 12.125L));
-    EXPECT_EQ(kSingleLevelOffset, static_cast<float>(2067.0L - 127.0L * 17.5L * ldLn2 + 17.5L * std::log(ldC) - 525.0L));
+    EXPECT_EQ(kSingleLevelOffset,
+              static_cast<float>(2067.0L - 127.0L * 17.5L * ldLn2 + 17.5L * std::log(ldC) - 525.0L));
 }
 
 TEST(FourLaneLevels, StayWithinTheirBound)
@@ -210,7 +211,7 @@ TEST(FourLaneLevels, StayWithinTheirBound)
     for (int i = 0; i < 400000; ++i)
         pairs.Add(std::ldexp(significand(random), exponent(random)), std::ldexp(significand(random), exponent(random)));
     for (int nExponent = -100; nExponent < 126; ++nExponent)
-        for (double dOffset : { 1e-7, 1e-5, 1e-3 })
+        for (double dOffset : {1e-7, 1e-5, 1e-3})
             for (int i = 0; i < 8; ++i) {
                 AddPairOfSquared(pairs, std::ldexp(1.0 + i * dOffset, nExponent));
                 AddPairOfSquared(pairs, std::ldexp(2.0 - (i + 1) * dOffset, nExponent));
@@ -230,7 +231,8 @@ TEST(FourLaneLevels, StayWithinTheirBound)
         for (int nLane = 0; nLane < 4; ++nLane) {
             ASSERT_NE(inRange[nLane], 0.0f) << HexFloat(pairs.xs[i + nLane]) << ", " << HexFloat(pairs.ys[i + nLane]);
             const double dApproximate = whole[nLane] + (double(firsts[nLane]) + offsets[nLane] + rests[nLane]);
-            dWorst = std::max(dWorst, std::fabs(dApproximate - PlainUntruncatedLevel(Magnitude(pairs.xs[i + nLane], pairs.ys[i + nLane]))));
+            dWorst = std::max(dWorst, std::fabs(dApproximate - PlainUntruncatedLevel(Magnitude(pairs.xs[i + nLane],
+                                                                                               pairs.ys[i + nLane]))));
         }
     }
     EXPECT_LE(dWorst, kSingleLevelError);
@@ -247,17 +249,17 @@ TEST(FourLaneLevels, TrustOnlyTheRangeTheirBoundIsProvenFor)
         float fY;
         bool bInRange;
     } cases[] = {
-        { 0x1p-50f, 0.0f, true }, // 2^-100, the lowest
-        { std::nextafter(0x1p-50f, 0.0f), 0.0f, false },
-        { 0x1p-51f, 0x1p-51f, false }, // 2^-101
-        { 0x1p-63f, 0.0f, false }, // 2^-126, the lowest normal float
-        { 0x1p-58f, 0x1p-70f, false }, // 2^-116 with a square that underflows
-        { 0x1.fffffep63f, 0.0f, true }, // just below FLT_MAX
-        { 0x1p64f, 0.0f, false }, // the square overflows
-        { 0x1.8p63f, 0x1.8p63f, false }, // each square fits, their sum does not
-        { 0.0f, 0.0f, false },
-        { fInf, 0.0f, false },
-        { NAN, 1.0f, false },
+        {0x1p-50f, 0.0f, true}, // 2^-100, the lowest
+        {std::nextafter(0x1p-50f, 0.0f), 0.0f, false},
+        {0x1p-51f, 0x1p-51f, false}, // 2^-101
+        {0x1p-63f, 0.0f, false}, // 2^-126, the lowest normal float
+        {0x1p-58f, 0x1p-70f, false}, // 2^-116 with a square that underflows
+        {0x1.fffffep63f, 0.0f, true}, // just below FLT_MAX
+        {0x1p64f, 0.0f, false}, // the square overflows
+        {0x1.8p63f, 0x1.8p63f, false}, // each square fits, their sum does not
+        {0.0f, 0.0f, false},
+        {fInf, 0.0f, false},
+        {NAN, 1.0f, false},
     };
     for (const auto& c : cases) {
         const FourLevelStart start = StartFourLevels(_mm_set1_ps(c.fX), _mm_set1_ps(c.fY));
@@ -273,7 +275,7 @@ TEST(LevelsOfBins, TakesTheScalarPathWhereverALaneIsNotSure)
     const float fOnStep = static_cast<float>(std::sqrt(StepSquared(-525.0))); // magnitude 1
     const Pairs odd = [&] {
         Pairs p;
-        for (float f : { 0.0f, -0.0f, fInf, NAN, FLT_TRUE_MIN, 0x1p-51f, 0x1p64f, FLT_MAX, fOnStep })
+        for (float f : {0.0f, -0.0f, fInf, NAN, FLT_TRUE_MIN, 0x1p-51f, 0x1p64f, FLT_MAX, fOnStep})
             p.Add(f, 0.0f);
         return p;
     }();
@@ -305,11 +307,10 @@ TEST(ProcessBlock, WritesThePlainLevelOfEachBandsBin)
     // to as many bands as bins the levels are in band order, the bins
     // gathered first (steps above 1, of exactly 1, and just over 1); with
     // more bands they are in bin order.
-    const BlockCase cases[] = { { 1024, 32 }, { 32, 16 }, { 4096, 1 }, { 8, 2 }, { 11, 4 }, { 15, 8 },
-                                { 16, 100 }, { 1024, 16 }, { 4096, 32 }, { 4096, 1024 }, { 16384, 64 },
-                                { 16384, 4096 }, { 4096, 1000 }, { 4096, 1023 }, { 4099, 1024 }, { 4100, 1025 },
-                                { 4096, 1020 }, { 4096, 1025 }, { 4096, 4095 }, { 44, 10 }, { 40, 10 },
-                                { 40, 9 } };
+    const BlockCase cases[] = {{1024, 32},   {32, 16},     {4096, 1},    {8, 2},       {11, 4},      {15, 8},
+                               {16, 100},    {1024, 16},   {4096, 32},   {4096, 1024}, {16384, 64},  {16384, 4096},
+                               {4096, 1000}, {4096, 1023}, {4099, 1024}, {4100, 1025}, {4096, 1020}, {4096, 1025},
+                               {4096, 4095}, {44, 10},     {40, 10},     {40, 9}};
     std::mt19937 random(5);
     std::uniform_real_distribution<float> component(-1e8f, 1e8f);
     for (const BlockCase& c : cases) {
@@ -318,7 +319,9 @@ TEST(ProcessBlock, WritesThePlainLevelOfEachBandsBin)
         for (float& f : spectrum)
             f = component(random);
         RecordingFFT fft(standin::Log());
-        fft.transform = [&spectrum](int32_t nPoints, float* pData) { std::copy(spectrum.begin(), spectrum.begin() + nPoints, pData); };
+        fft.transform = [&spectrum](int32_t nPoints, float* pData) {
+            std::copy(spectrum.begin(), spectrum.begin() + nPoints, pData);
+        };
         RecordingIntArray array(std::vector<int32_t>(std::max(c.nSamples, c.nBands), 0), standin::Log());
         ProcessBlock(&fft, &array, c.nSamples, c.nBands);
 

@@ -22,7 +22,7 @@ protected:
     void TearDown() override { EXPECT_EQ(standin::LiveAllocations(), 0) << "a block was not released"; }
 
     Log& log = standin::Log();
-    RecordingFFT fft { log };
+    RecordingFFT fft{log};
 };
 
 // Samples 1, 2, 3, ... so each read can be told apart.
@@ -65,28 +65,28 @@ void LeaveMagnitudes(RecordingFFT& fft, std::vector<float> magnitudes)
 TEST_F(ProcessBlockTest, MakesTheHostCallsInOrder)
 {
     RecordingIntArray array(Ramp(16), log);
-    LeaveMagnitudes(fft, { 1e9f, 10.0f, 100.0f, 1e7f });
+    LeaveMagnitudes(fft, {1e9f, 10.0f, 100.0f, 1e7f});
     ProcessBlock(&fft, &array, 16, 3);
 
-    Log expected = { "HeapAlloc 32" };
+    Log expected = {"HeapAlloc 32"};
     Append(expected, "GetElementPtr ", 0, 16);
-    expected.insert(expected.end(), { "PreTransform 8", "Transform 8 1", "HeapAlloc 16" });
+    expected.insert(expected.end(), {"PreTransform 8", "Transform 8 1", "HeapAlloc 16"});
     // Step 4/3: the bands report bins 1, 1 and 2.
-    expected.insert(expected.end(), { "SetElement 0 = -444", "SetElement 1 = -444", "SetElement 2 = -363" });
-    expected.insert(expected.end(), { "HeapFree 32", "HeapFree 16" });
+    expected.insert(expected.end(), {"SetElement 0 = -444", "SetElement 1 = -444", "SetElement 2 = -363"});
+    expected.insert(expected.end(), {"HeapFree 32", "HeapFree 16"});
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(fft.bSameBuffer);
 
     // The levels overwrite the first elements; the rest keep their samples.
     const std::vector<int32_t>& values = array.Values();
-    EXPECT_EQ(std::vector<int32_t>(values.begin(), values.begin() + 4), (std::vector<int32_t> { -444, -444, -363, 4 }));
+    EXPECT_EQ(std::vector<int32_t>(values.begin(), values.begin() + 4), (std::vector<int32_t>{-444, -444, -363, 4}));
 }
 
 TEST_F(ProcessBlockTest, FoldsEachPairIntoTheTransformInput)
 {
-    RecordingIntArray array({ 10, 20, -5, 5, INT_MAX, INT_MAX, INT_MIN, 0, 7, 8, 0, 0, 1, -2, 3, 3 }, log);
+    RecordingIntArray array({10, 20, -5, 5, INT_MAX, INT_MAX, INT_MIN, 0, 7, 8, 0, 0, 1, -2, 3, 3}, log);
     ProcessBlock(&fft, &array, 16, 0);
-    EXPECT_EQ(fft.input, (std::vector<float> { 15.0f, 0.0f, 2147483648.0f, -1073741824.0f, 7.5f, 0.0f, -0.5f, 3.0f }));
+    EXPECT_EQ(fft.input, (std::vector<float>{15.0f, 0.0f, 2147483648.0f, -1073741824.0f, 7.5f, 0.0f, -0.5f, 3.0f}));
 }
 
 TEST_F(ProcessBlockTest, OddCountNeverReadsTheLastElement)
@@ -101,23 +101,24 @@ TEST_F(ProcessBlockTest, OddCountNeverReadsTheLastElement)
 
 TEST_F(ProcessBlockTest, NoBandsStillReadsAndTransforms)
 {
-    for (int32_t nBands : { 0, -1, INT_MIN }) {
+    for (int32_t nBands : {0, -1, INT_MIN}) {
         standin::Reset();
         RecordingIntArray array(Ramp(8), log);
         ProcessBlock(&fft, &array, 8, nBands);
-        Log expected = { "HeapAlloc 16" };
+        Log expected = {"HeapAlloc 16"};
         Append(expected, "GetElementPtr ", 0, 8);
-        expected.insert(expected.end(), { "PreTransform 4", "Transform 4 1", "HeapAlloc 8", "HeapFree 16", "HeapFree 8" });
+        expected.insert(expected.end(),
+                        {"PreTransform 4", "Transform 4 1", "HeapAlloc 8", "HeapFree 16", "HeapFree 8"});
         EXPECT_EQ(log, expected) << nBands << " bands";
     }
 }
 
 TEST_F(ProcessBlockTest, NullElementAddressReadsAsZero)
 {
-    RecordingIntArray array({ 4, 6, 100, 200, 8, 8, 1, 1 }, log);
-    array.nullIndices = { 2, 3, 7 };
+    RecordingIntArray array({4, 6, 100, 200, 8, 8, 1, 1}, log);
+    array.nullIndices = {2, 3, 7};
     ProcessBlock(&fft, &array, 8, 1);
-    EXPECT_EQ(fft.input, (std::vector<float> { 5.0f, 0.0f, 8.0f, 0.5f }));
+    EXPECT_EQ(fft.input, (std::vector<float>{5.0f, 0.0f, 8.0f, 0.5f}));
 }
 
 TEST_F(ProcessBlockTest, SilenceReportsZeroInEveryBand)
@@ -126,7 +127,7 @@ TEST_F(ProcessBlockTest, SilenceReportsZeroInEveryBand)
     // leaves zeros as zeros.
     std::vector<int32_t> values;
     for (int32_t i = 0; i < 64; ++i)
-        values.insert(values.end(), { i * 1000 - 7, 7 - i * 1000 });
+        values.insert(values.end(), {i * 1000 - 7, 7 - i * 1000});
     RecordingIntArray array(values, log);
     ProcessBlock(&fft, &array, 128, 8);
     EXPECT_EQ(fft.input, std::vector<float>(64, 0.0f));
@@ -142,7 +143,7 @@ TEST_F(ProcessBlockTest, CountNotAMultipleOfFourReportsOnlyComputedBins)
     RecordingIntArray array(Ramp(11), log);
     fft.transform = [](int32_t nPoints, float* pData) {
         ASSERT_EQ(nPoints, 5);
-        const float spectrum[5] = { 1.0f, 10.0f, 0.0f, 0.0f, 1e7f };
+        const float spectrum[5] = {1.0f, 10.0f, 0.0f, 0.0f, 1e7f};
         std::copy(spectrum, spectrum + 5, pData);
     };
     ProcessBlock(&fft, &array, 11, 4);
@@ -155,7 +156,7 @@ TEST_F(ProcessBlockTest, CountNotAMultipleOfFourReportsOnlyComputedBins)
 TEST_F(ProcessBlockTest, ManyMoreBandsThanBins)
 {
     RecordingIntArray array(Ramp(16), log);
-    LeaveMagnitudes(fft, { 1.0f, 10.0f, 100.0f, 1e7f });
+    LeaveMagnitudes(fft, {1.0f, 10.0f, 100.0f, 1e7f});
     ProcessBlock(&fft, &array, 16, 100);
     const Log writes = CallsOf(log, "SetElement ");
     Log expected;
@@ -177,17 +178,17 @@ struct SilentCase {
 
 TEST_F(ProcessBlockTest, WithoutASpectrumEveryBandIsZero)
 {
-    Log readAndTransform = { "HeapAlloc 32" };
+    Log readAndTransform = {"HeapAlloc 32"};
     Append(readAndTransform, "GetElementPtr ", 0, 16);
-    readAndTransform.insert(readAndTransform.end(), { "PreTransform 8", "Transform 8 1", "HeapAlloc 16 failed" });
+    readAndTransform.insert(readAndTransform.end(), {"PreTransform 8", "Transform 8 1", "HeapAlloc 16 failed"});
     const SilentCase cases[] = {
-        { "no transform", false, 16, 0, {}, {} },
-        { "no samples", true, 0, 0, {}, {} },
-        { "too few samples", true, 7, 0, {}, {} },
-        { "negative count", true, -16, 0, {}, {} },
-        { "most negative count", true, INT_MIN, 0, {}, {} },
-        { "no mono buffer", true, 16, 1, { "HeapAlloc 32 failed" }, {} },
-        { "no level buffer", true, 16, 2, readAndTransform, { "HeapFree 32" } },
+        {"no transform", false, 16, 0, {}, {}},
+        {"no samples", true, 0, 0, {}, {}},
+        {"too few samples", true, 7, 0, {}, {}},
+        {"negative count", true, -16, 0, {}, {}},
+        {"most negative count", true, INT_MIN, 0, {}, {}},
+        {"no mono buffer", true, 16, 1, {"HeapAlloc 32 failed"}, {}},
+        {"no level buffer", true, 16, 2, readAndTransform, {"HeapFree 32"}},
     };
     for (const SilentCase& c : cases) {
         standin::Reset();
@@ -208,7 +209,7 @@ TEST_F(ProcessBlockTest, WithoutASpectrumAndNoBandsNothingIsWritten)
     ProcessBlock(nullptr, &array, 16, 0);
     ProcessBlock(nullptr, &array, 16, -5);
     ProcessBlock(&fft, &array, 4, -5);
-    EXPECT_EQ(log, Log {});
+    EXPECT_EQ(log, Log{});
 }
 
 }

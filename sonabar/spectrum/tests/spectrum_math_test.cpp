@@ -21,18 +21,18 @@ struct FoldCase {
 TEST(FoldToMono, IsTheExactMeanRoundedToSingle)
 {
     const FoldCase cases[] = {
-        { 0, 0, 0.0f },
-        { 1, 2, 1.5f },
-        { -3, 3, 0.0f },
-        { -7, -8, -7.5f },
+        {0, 0, 0.0f},
+        {1, 2, 1.5f},
+        {-3, 3, 0.0f},
+        {-7, -8, -7.5f},
         // Sums outside 32 bits: no wrap-around.
-        { INT_MAX, INT_MAX, 2147483648.0f },
-        { INT_MIN, INT_MIN, -2147483648.0f },
-        { INT_MAX, 1, 1073741824.0f },
-        { INT_MIN, -1, -1073741824.0f },
-        { INT_MAX, INT_MIN, -0.5f },
+        {INT_MAX, INT_MAX, 2147483648.0f},
+        {INT_MIN, INT_MIN, -2147483648.0f},
+        {INT_MAX, 1, 1073741824.0f},
+        {INT_MIN, -1, -1073741824.0f},
+        {INT_MAX, INT_MIN, -0.5f},
         // 8388608.5 is not a float: round to nearest even.
-        { 16777217, 0, 8388608.0f },
+        {16777217, 0, 8388608.0f},
     };
     for (const FoldCase& c : cases)
         EXPECT_EQ(FoldToMono(c.nLeft, c.nRight), c.fMono) << c.nLeft << " + " << c.nRight;
@@ -49,22 +49,22 @@ TEST(MagnitudeLevel, FollowsTheLogarithmicScale)
     const double dLow = std::exp(15.0 - 1.0 / 35.0);
     const double dHigh = std::exp(15.0 + 1.0 / 35.0);
     const LevelCase cases[] = {
-        { 1.0, -525 },
-        { 10.0, -444 }, // -444.41: toward zero, not -445
-        { 100.0, -363 },
-        { std::exp(15.0), 0 },
-        { 1e7, 39 },
+        {1.0, -525},
+        {10.0, -444}, // -444.41: toward zero, not -445
+        {100.0, -363},
+        {std::exp(15.0), 0},
+        {1e7, 39},
         // The natural logarithm: base 10 would give -509 here.
-        { std::exp(1.0), -490 },
+        {std::exp(1.0), -490},
         // Only magnitudes within e^(15 +- 1/35) fold into 0.
-        { dLow * (1 + 1e-9), 0 },
-        { dHigh * (1 - 1e-9), 0 },
-        { dLow * (1 - 1e-6), -1 },
-        { dHigh * (1 + 1e-6), 1 },
+        {dLow * (1 + 1e-9), 0},
+        {dHigh * (1 - 1e-9), 0},
+        {dLow * (1 - 1e-6), -1},
+        {dHigh * (1 + 1e-6), 1},
         // Nothing to take the logarithm of.
-        { 0.0, 0 },
-        { dInf, 0 },
-        { std::nan(""), 0 },
+        {0.0, 0},
+        {dInf, 0},
+        {std::nan(""), 0},
     };
     for (const LevelCase& c : cases)
         EXPECT_EQ(MagnitudeLevel(c.dMagnitude), c.nLevel) << "magnitude " << c.dMagnitude;
@@ -80,17 +80,17 @@ TEST(BinLevel, CombinesTheTwoComponents)
 {
     const float fInf = std::numeric_limits<float>::infinity();
     const BinCase cases[] = {
-        { 3.0f, 4.0f, -468 }, // magnitude 5
-        { -10.0f, 0.0f, -444 },
-        { 0.0f, -100.0f, -363 },
-        { 0.0f, 0.0f, 0 },
-        { -0.0f, 0.0f, 0 },
-        { fInf, 0.0f, 0 },
-        { 1.0f, -fInf, 0 },
-        { std::nanf(""), 1.0f, 0 },
+        {3.0f, 4.0f, -468}, // magnitude 5
+        {-10.0f, 0.0f, -444},
+        {0.0f, -100.0f, -363},
+        {0.0f, 0.0f, 0},
+        {-0.0f, 0.0f, 0},
+        {fInf, 0.0f, 0},
+        {1.0f, -fInf, 0},
+        {std::nanf(""), 1.0f, 0},
         // The extremes stay far inside 32 bits: ln(2^-149) and ln(2^128.5).
-        { FLT_TRUE_MIN, 0.0f, -4139 },
-        { FLT_MAX, FLT_MAX, 2592 },
+        {FLT_TRUE_MIN, 0.0f, -4139},
+        {FLT_MAX, FLT_MAX, 2592},
     };
     for (const BinCase& c : cases)
         EXPECT_EQ(BinLevel(c.fX, c.fY), c.nLevel) << c.fX << ", " << c.fY;
@@ -113,18 +113,18 @@ std::vector<int32_t> BandBins(int32_t nSamples, int32_t nBands)
 
 TEST(BandMap, PicksOneBinPerBand)
 {
-    std::vector<int32_t> every8 = { 1 };
+    std::vector<int32_t> every8 = {1};
     for (int32_t j = 1; j < 32; ++j)
         every8.push_back(8 * j);
     const BandCase cases[] = {
-        { 1024, 32, every8 },
-        { 32, 16, { 1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7 } },
-        { 4096, 1, { 1 } },
-        { 8, 2, { 1, 1 } },
+        {1024, 32, every8},
+        {32, 16, {1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}},
+        {4096, 1, {1}},
+        {8, 2, {1, 1}},
         // The step comes from nSamples * 0.25, which would reach bin m
         // here; the last computed bin stands in.
-        { 11, 4, { 1, 1, 1, 1 } },
-        { 15, 8, { 1, 1, 1, 1, 1, 2, 2, 2 } },
+        {11, 4, {1, 1, 1, 1}},
+        {15, 8, {1, 1, 1, 1, 1, 2, 2, 2}},
     };
     for (const BandCase& c : cases)
         EXPECT_EQ(BandBins(c.nSamples, c.nBands), c.bins) << c.nSamples << " samples, " << c.nBands << " bands";

@@ -17,8 +17,8 @@ __declspec(dllimport) void* __stdcall GetProcAddress(HMODULE hModule, const char
 __declspec(dllimport) uint32_t __stdcall GetModuleFileNameW(HMODULE hModule, wchar_t* pszPath, uint32_t nSize);
 __declspec(dllimport) const wchar_t* __stdcall GetCommandLineW();
 __declspec(dllimport) HANDLE __stdcall GetStdHandle(uint32_t nStdHandle);
-__declspec(dllimport) int __stdcall WriteFile(HANDLE hFile, const void* pBuffer, uint32_t nBytes,
-                                              uint32_t* pnWritten, void* pOverlapped);
+__declspec(dllimport) int __stdcall WriteFile(HANDLE hFile, const void* pBuffer, uint32_t nBytes, uint32_t* pnWritten,
+                                              void* pOverlapped);
 __declspec(dllimport) __declspec(noreturn) void __stdcall ExitProcess(uint32_t nExitCode);
 }
 

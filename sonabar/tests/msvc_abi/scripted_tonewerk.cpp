@@ -13,14 +13,14 @@ const int32_t kBins = 8;
 // Bin k's two parts, at positions k and k + kBins. Every magnitude is exact
 // in float but e^15's, whose level is 0 all the same.
 const float kSpectrum[kBins][2] = {
-    {1000, 0},             // 1000, bin 0: never reported
-    {1, 0},                // 1
-    {6, 8},                // 10
-    {-60, 80},             // 100
+    {1000, 0}, // 1000, bin 0: never reported
+    {1, 0}, // 1
+    {6, 8}, // 10
+    {-60, 80}, // 100
     {0, 3269017.3724721f}, // e^15
-    {6e6f, -8e6f},         // 10^7
-    {0, 0},                // 0
-    {3, 4},                // 5
+    {6e6f, -8e6f}, // 10^7
+    {0, 0}, // 0
+    {3, 4}, // 5
 };
 
 class ScriptedFFT : public IHostFFT {
