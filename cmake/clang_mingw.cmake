@@ -9,6 +9,12 @@
 # relative names, and the PDB calls the two /src and /build.
 find_program(CLANG_MINGW_CLANG clang-14 REQUIRED)
 find_program(CLANG_MINGW_LLD ld.lld-14 REQUIRED)
+set(CLANG_MINGW_KERNEL32 ${CMAKE_FIND_ROOT_PATH}/lib/libkernel32.a)
+# What the tests read the DLL and its PDB with.
+foreach(tool readobj pdbutil symbolizer cxxfilt)
+    string(TOUPPER ${tool} name)
+    find_program(LLVM_${name} llvm-${tool}-14 REQUIRED)
+endforeach()
 
 # mingw-w64's headers and clang's own, no others. Debug information is
 # CodeView alone; the DWARF exception model would add call frame
@@ -38,6 +44,7 @@ function(clang_mingw_dll target)
         list(APPEND absolute_includes -I${CMAKE_CURRENT_SOURCE_DIR}/${directory})
     endforeach()
 
+    set(options ${CLANG_MINGW_CLANG} ${CLANG_MINGW_COMPILE_OPTIONS} ${dll_COMPILE_OPTIONS})
     set(inputs)
     foreach(source ${dll_SOURCES})
         file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
@@ -46,7 +53,6 @@ function(clang_mingw_dll target)
         file(MAKE_DIRECTORY ${object_dir})
         # The dependencies apart, by absolute paths, which CMake needs and
         # the PDB must not hold.
-        set(options ${CLANG_MINGW_CLANG} ${CLANG_MINGW_COMPILE_OPTIONS} ${dll_COMPILE_OPTIONS})
         add_custom_command(OUTPUT ${object}
             COMMAND ${options} ${absolute_includes} -M -MF ${object}.d -MT ${object}
                 ${CMAKE_CURRENT_SOURCE_DIR}/${source}

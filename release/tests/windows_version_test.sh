@@ -25,7 +25,8 @@ for claim in "$@"; do
         [ "$said" = "$version" ] || fail "$name: its header's $field version is $said, not $version"
     done
     # Each import, looked up in the table: unknown, or newer than claimed.
-    problems=$("$readobj" --coff-imports "$program" | awk '/Name:/ { module = $2 } /Symbol:/ { print module, $2 }' |
+    imports=$("$readobj" --coff-imports "$program" | awk '/Name:/ { module = $2 } /Symbol:/ { print module, $2 }')
+    problems=$(echo "$imports" |
         awk -v claimed="$version" -v name="$name" -v table="$table" '
             FNR == NR { if ($1 !~ /^#/ && NF == 3) oldest[$1 " " $2] = $3; next }
             !($0 in oldest) { print "FAIL: " name " imports " $0 ", which " table " does not list"; next }
@@ -35,7 +36,7 @@ for claim in "$@"; do
         echo "$problems"
         status=1
     else
-        echo "ok: $name: Windows $version, and so are its $("$readobj" --coff-imports "$program" | grep -c Symbol:) imports"
+        echo "ok: $name: Windows $version, and so are its $(echo "$imports" | wc -l) imports"
     fi
 done
 exit $status

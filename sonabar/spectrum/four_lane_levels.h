@@ -2,8 +2,8 @@
 // builds have (x86-64, and the 32-bit build is compiled with -msse2). A lane
 // is sure only where its level lies well away from a truncation step; the
 // caller takes the scalar path for the others.
-#ifndef SONABAR_SPECTRUM_SINGLE_LEVELS_H
-#define SONABAR_SPECTRUM_SINGLE_LEVELS_H
+#ifndef SONABAR_SPECTRUM_FOUR_LANE_LEVELS_H
+#define SONABAR_SPECTRUM_FOUR_LANE_LEVELS_H
 
 #include <emmintrin.h>
 #include <stdint.h>
