@@ -1,4 +1,4 @@
-#include "bench_block.h"
+#include "bench/bench_block.h"
 
 #include <stdio.h>
 #include <stdlib.h>

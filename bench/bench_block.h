@@ -3,7 +3,7 @@
 #ifndef BENCH_BENCH_BLOCK_H
 #define BENCH_BENCH_BLOCK_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "host_call_floor.h"
+#include "bench/host_call_floor.h"
 
-#include "platform.h"
+#include "sonabar/platform/platform.h"
 
 void HostCallFloor(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
 {

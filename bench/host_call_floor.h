@@ -2,7 +2,7 @@
 #ifndef BENCH_HOST_CALL_FLOOR_H
 #define BENCH_HOST_CALL_FLOOR_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 // The host calls no implementation can avoid, with no arithmetic: every
 // sample read, both transform calls, one write per band, and the same two

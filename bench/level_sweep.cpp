@@ -1,8 +1,8 @@
-#include "level_sweep.h"
+#include "bench/level_sweep.h"
 
-#include "straightforward.h"
+#include "bench/straightforward.h"
 
-#include "spectrum_math.h"
+#include "sonabar/spectrum/spectrum_math.h"
 
 #include <math.h>
 #include <stdio.h>

@@ -1,13 +1,13 @@
 // GetFFTSp against the host-call floor and the straightforward computation,
 // natively, with Google Benchmark: repetitions interleaved at random, and
 // the ratios of the medians printed at the end.
-#include "bench_block.h"
-#include "host_call_floor.h"
-#include "level_sweep.h"
-#include "noop_fft.h"
-#include "straightforward.h"
+#include "bench/bench_block.h"
+#include "bench/host_call_floor.h"
+#include "bench/level_sweep.h"
+#include "bench/noop_fft.h"
+#include "bench/straightforward.h"
 
-#include "get_fft_sp.h"
+#include "sonabar/include/get_fft_sp.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "noop_fft.h"
+#include "bench/noop_fft.h"
 
 #include <string.h>
 

@@ -3,7 +3,7 @@
 #ifndef BENCH_NOOP_FFT_H
 #define BENCH_NOOP_FFT_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 // The one no-op transform when the 16 bytes at pIID are IID_IHostFFT; null
 // otherwise.

@@ -1,5 +1,5 @@
 // The factory of the benchmark's Tonewerk.dll, __cdecl like the reference one.
-#include "noop_fft.h"
+#include "bench/noop_fft.h"
 
 extern "C" void* __cdecl CreateInterface(const void* pIID)
 {

@@ -1,9 +1,9 @@
 // The kernel services for the native benchmark: the C heap, and a loaded
 // "Tonewerk" whose factory gives the no-op transform. Nothing is logged, so
 // the heap costs what a plain allocator costs.
-#include "platform.h"
+#include "sonabar/platform/platform.h"
 
-#include "noop_fft.h"
+#include "bench/noop_fft.h"
 
 #include <stdio.h>
 #include <stdlib.h>

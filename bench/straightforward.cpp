@@ -1,6 +1,6 @@
-#include "straightforward.h"
+#include "bench/straightforward.h"
 
-#include "platform.h"
+#include "sonabar/platform/platform.h"
 
 #include <math.h>
 

@@ -2,7 +2,7 @@
 #ifndef BENCH_STRAIGHTFORWARD_H
 #define BENCH_STRAIGHTFORWARD_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 // The same computation done the obvious way: every one of the m levels
 // from the standard library's sqrt and log, then one picked per band. For

@@ -3,12 +3,12 @@
 // of calls of every routine, in an order that rotates; the ratios are the
 // medians of each repetition's own, which a machine busy with other work
 // disturbs less than the ratios of separate medians.
-#include "bench_block.h"
-#include "host_call_floor.h"
-#include "level_sweep.h"
-#include "straightforward.h"
+#include "bench/bench_block.h"
+#include "bench/host_call_floor.h"
+#include "bench/level_sweep.h"
+#include "bench/straightforward.h"
 
-#include "module_loading.h"
+#include "reference_host/module_loading/module_loading.h"
 
 #include <windows.h>
 

@@ -3,12 +3,18 @@
 # lld with no C runtime. Unlike GCC and GNU ld it writes the symbols into a
 # PDB, the form Windows debuggers read.
 #
+# The library's sources are compiled once, here, into archives that both
+# the DLL and the Win32 test programs link, so that every test of the
+# library's insides runs the machine code that ships. GCC's programs link
+# them as they are: both compilers speak the same C++ ABI for mingw.
+#
 # A PDB records the command lines and paths it was made from, so that the
 # same sources give the same bytes in any folder, sources are compiled from
 # the source root by relative names, the link runs in the build root with
 # relative names, and the PDB calls the two /src and /build.
 find_program(CLANG_MINGW_CLANG clang-14 REQUIRED)
 find_program(CLANG_MINGW_LLD ld.lld-14 REQUIRED)
+find_program(CLANG_MINGW_AR llvm-ar-14 REQUIRED)
 set(CLANG_MINGW_KERNEL32 ${CMAKE_FIND_ROOT_PATH}/lib/libkernel32.a)
 # What the tests read the DLL and its PDB with.
 foreach(tool readobj pdbutil symbolizer cxxfilt)
@@ -16,59 +22,80 @@ foreach(tool readobj pdbutil symbolizer cxxfilt)
     find_program(LLVM_${name} llvm-${tool}-14 REQUIRED)
 endforeach()
 
-# mingw-w64's headers and clang's own, no others. Debug information is
-# CodeView alone; the DWARF exception model would add call frame
-# information as DWARF (.debug_frame), so the model is one that adds none
-# where nothing throws.
+# mingw-w64's headers and clang's own, no others; includes from the source
+# root. Debug information is CodeView alone; the DWARF exception model
+# would add call frame information as DWARF (.debug_frame), so the model
+# is one that adds none where nothing throws.
 set(CLANG_MINGW_COMPILE_OPTIONS --target=i686-w64-mingw32 -nostdlibinc -isystem ${CMAKE_FIND_ROOT_PATH}/include
     -g -gcodeview -fsjlj-exceptions -fno-exceptions -fno-unwind-tables -fno-asynchronous-unwind-tables
     -ffile-compilation-dir=/src)
 set(CLANG_MINGW_LINK_OPTIONS -m i386pe --Xlink=-pdbsourcepath:/build)
 
-# clang_mingw_dll(target OUTPUT dll DEF file [RESOURCE rc]
-#                 SOURCES source... INCLUDE_DIRECTORIES directory...
-#                 COMPILE_OPTIONS option... LINK_OPTIONS option... LIBRARIES file...)
-# Compiles each source and links OUTPUT with the module definition DEF and
-# the PDB of the same name beside it, which the DLL names without a path;
-# the target builds both with all. Sources and directories are relative to
-# the current source directory.
-function(clang_mingw_dll target)
-    cmake_parse_arguments(PARSE_ARGV 1 dll "" "OUTPUT;DEF;RESOURCE"
-        "SOURCES;INCLUDE_DIRECTORIES;COMPILE_OPTIONS;LINK_OPTIONS;LIBRARIES")
-    set(objects_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.dir)
-    set(includes)
-    set(absolute_includes)
-    foreach(directory ${dll_INCLUDE_DIRECTORIES})
-        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${directory})
-        list(APPEND includes -I${relative})
-        list(APPEND absolute_includes -I${CMAKE_CURRENT_SOURCE_DIR}/${directory})
-    endforeach()
-
-    set(options ${CLANG_MINGW_CLANG} ${CLANG_MINGW_COMPILE_OPTIONS} ${dll_COMPILE_OPTIONS})
-    set(inputs)
-    foreach(source ${dll_SOURCES})
+# clang_mingw_objects(out_objects target COMPILE_OPTIONS option... SOURCES source...)
+# Compiles each source, relative to the current source directory, into
+# target's folder and sets out_objects to the objects.
+function(clang_mingw_objects out_objects target)
+    cmake_parse_arguments(PARSE_ARGV 2 compile "" "" "COMPILE_OPTIONS;SOURCES")
+    set(options ${CLANG_MINGW_CLANG} ${CLANG_MINGW_COMPILE_OPTIONS} ${compile_COMPILE_OPTIONS})
+    set(objects)
+    foreach(source ${compile_SOURCES})
         file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-        string(REGEX REPLACE "\\.[^.]*$" .obj object ${objects_dir}/${source})
+        string(REGEX REPLACE "\\.[^.]*$" .obj object ${CMAKE_CURRENT_BINARY_DIR}/${target}.dir/${source})
         get_filename_component(object_dir ${object} DIRECTORY)
         file(MAKE_DIRECTORY ${object_dir})
         # The dependencies apart, by absolute paths, which CMake needs and
         # the PDB must not hold.
         add_custom_command(OUTPUT ${object}
-            COMMAND ${options} ${absolute_includes} -M -MF ${object}.d -MT ${object}
+            COMMAND ${options} -I${PROJECT_SOURCE_DIR} -M -MF ${object}.d -MT ${object}
                 ${CMAKE_CURRENT_SOURCE_DIR}/${source}
-            COMMAND ${options} ${includes} -c ${relative} -o ${object}
+            COMMAND ${options} -I. -c ${relative} -o ${object}
             DEPENDS ${source}
             DEPFILE ${object}.d
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
             COMMENT "Building ${target} object ${source}"
             VERBATIM)
-        list(APPEND inputs ${object})
+        list(APPEND objects ${object})
     endforeach()
+    set(${out_objects} ${objects} PARENT_SCOPE)
+endfunction()
+
+# clang_mingw_library(target COMPILE_OPTIONS option... SOURCES source...)
+# An archive of the sources compiled by this toolchain, which the DLL and
+# programs of the GCC toolchain link as target. The archive names its
+# members without paths, so no two sources may share a file name.
+function(clang_mingw_library target)
+    cmake_parse_arguments(PARSE_ARGV 1 library "" "" "COMPILE_OPTIONS;SOURCES")
+    clang_mingw_objects(objects ${target} COMPILE_OPTIONS ${library_COMPILE_OPTIONS} SOURCES ${library_SOURCES})
+    set(archive ${CMAKE_CURRENT_BINARY_DIR}/lib${target}.a)
+    # D: no times, owners or modes, so the same objects give the same bytes.
+    add_custom_command(OUTPUT ${archive}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${archive}
+        COMMAND ${CLANG_MINGW_AR} rcsD ${archive} ${objects}
+        DEPENDS ${objects}
+        COMMENT "Archiving ${target}"
+        VERBATIM)
+    add_custom_target(${target}_archive DEPENDS ${archive})
+    add_library(${target} STATIC IMPORTED GLOBAL)
+    set_target_properties(${target} PROPERTIES IMPORTED_LOCATION ${archive})
+    add_dependencies(${target} ${target}_archive)
+endfunction()
+
+# clang_mingw_dll(target OUTPUT dll DEF file [RESOURCE rc] SOURCES source...
+#                 COMPILE_OPTIONS option... ARCHIVES library... LINK_OPTIONS option...
+#                 LIBRARIES file...)
+# Links OUTPUT of its own SOURCES and the whole of each clang_mingw_library
+# in ARCHIVES, with the module definition DEF and the PDB of the same name
+# beside it, which the DLL names without a path; the target builds both
+# with all. Sources are relative to the current source directory.
+function(clang_mingw_dll target)
+    cmake_parse_arguments(PARSE_ARGV 1 dll "" "OUTPUT;DEF;RESOURCE"
+        "SOURCES;COMPILE_OPTIONS;ARCHIVES;LINK_OPTIONS;LIBRARIES")
+    clang_mingw_objects(inputs ${target} COMPILE_OPTIONS ${dll_COMPILE_OPTIONS} SOURCES ${dll_SOURCES})
 
     # The resource in the compiled form that lld converts itself, which it
     # places in a read-only section.
     if(dll_RESOURCE)
-        set(resource ${objects_dir}/${target}.res)
+        set(resource ${CMAKE_CURRENT_BINARY_DIR}/${target}.dir/${target}.res)
         add_custom_command(OUTPUT ${resource}
             COMMAND ${CMAKE_RC_COMPILER} -O res -i ${dll_RESOURCE} -o ${resource}
             DEPENDS ${dll_RESOURCE}
@@ -76,23 +103,62 @@ function(clang_mingw_dll target)
         list(APPEND inputs ${resource})
     endif()
 
+    set(archives)
+    foreach(library ${dll_ARCHIVES})
+        get_target_property(archive ${library} IMPORTED_LOCATION)
+        list(APPEND archives ${archive})
+    endforeach()
+
     string(REGEX REPLACE "\\.dll$" .pdb pdb ${dll_OUTPUT})
     get_filename_component(pdb_name ${pdb} NAME)
     set(relative_inputs)
-    foreach(input ${inputs} ${CMAKE_CURRENT_SOURCE_DIR}/${dll_DEF} ${dll_OUTPUT} ${pdb})
+    foreach(input ${inputs} ${archives} ${CMAKE_CURRENT_SOURCE_DIR}/${dll_DEF} ${dll_OUTPUT} ${pdb})
         file(RELATIVE_PATH relative ${CMAKE_BINARY_DIR} ${input})
         list(APPEND relative_inputs ${relative})
     endforeach()
-    list(POP_BACK relative_inputs relative_pdb)
-    list(POP_BACK relative_inputs relative_output)
+    list(POP_BACK relative_inputs relative_pdb relative_output relative_def)
+    list(LENGTH inputs input_count)
+    list(SUBLIST relative_inputs 0 ${input_count} relative_objects)
+    list(SUBLIST relative_inputs ${input_count} -1 relative_archives)
     add_custom_command(OUTPUT ${dll_OUTPUT} ${pdb}
         COMMAND ${CLANG_MINGW_LLD} ${CLANG_MINGW_LINK_OPTIONS} ${dll_LINK_OPTIONS}
             -o ${relative_output} --pdb=${relative_pdb} --Xlink=-pdbaltpath:${pdb_name}
-            ${relative_inputs} ${dll_LIBRARIES}
+            ${relative_objects} --whole-archive ${relative_archives} --no-whole-archive ${relative_def}
+            ${dll_LIBRARIES}
         COMMAND sh ${PROJECT_SOURCE_DIR}/tools/pe-checksum ${dll_OUTPUT}
-        DEPENDS ${inputs} ${dll_DEF} ${PROJECT_SOURCE_DIR}/tools/pe-checksum
+        DEPENDS ${inputs} ${archives} ${dll_DEF} ${PROJECT_SOURCE_DIR}/tools/pe-checksum
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         COMMENT "Linking ${dll_OUTPUT}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS ${dll_OUTPUT} ${pdb})
+    foreach(library ${dll_ARCHIVES})
+        add_dependencies(${target} ${library}_archive)
+    endforeach()
+endfunction()
+
+# clang_mingw_check_compiled_once(directory)
+# Stops the configuration when a target of the GCC toolchain compiles a
+# source of directory that is not a test's: the library's sources are
+# compiled once, into the archives the DLL and the tests link, or the tests
+# would prove a twin of the shipped code.
+function(clang_mingw_check_compiled_once directory)
+    set(directories ${PROJECT_SOURCE_DIR})
+    while(directories)
+        list(POP_FRONT directories current)
+        get_property(subdirectories DIRECTORY ${current} PROPERTY SUBDIRECTORIES)
+        list(APPEND directories ${subdirectories})
+        get_property(targets DIRECTORY ${current} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target ${targets})
+            get_target_property(sources ${target} SOURCES)
+            get_target_property(source_dir ${target} SOURCE_DIR)
+            foreach(source ${sources})
+                cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
+                cmake_path(IS_PREFIX directory ${source} NORMALIZE in_library)
+                if(in_library AND source MATCHES "\\.(c|cpp)$" AND NOT source MATCHES "/tests/")
+                    message(FATAL_ERROR "${target} compiles ${source} itself; link sonabar_internal, "
+                        "the objects Sonabar.dll is made of")
+                endif()
+            endforeach()
+        endforeach()
+    endwhile()
 endfunction()

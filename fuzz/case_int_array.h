@@ -6,9 +6,9 @@
 #ifndef FUZZ_CASE_INT_ARRAY_H
 #define FUZZ_CASE_INT_ARRAY_H
 
-#include "export_case.h"
-#include "export_log.h"
-#include "host_interfaces.h"
+#include "fuzz/export_case.h"
+#include "fuzz/export_log.h"
+#include "sonabar/include/host_interfaces.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "export_case.h"
+#include "fuzz/export_case.h"
 
 #include <algorithm>
 #include <cmath>

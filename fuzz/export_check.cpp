@@ -1,4 +1,4 @@
-#include "export_check.h"
+#include "fuzz/export_check.h"
 
 #include <algorithm>
 

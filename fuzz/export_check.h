@@ -3,9 +3,9 @@
 #ifndef FUZZ_EXPORT_CHECK_H
 #define FUZZ_EXPORT_CHECK_H
 
-#include "export_log.h"
-#include "export_model.h"
-#include "recording_fft.h"
+#include "fuzz/export_log.h"
+#include "fuzz/export_model.h"
+#include "testing/host_doubles/recording_fft.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "export_log.h"
+#include "fuzz/export_log.h"
 
 void ExportLog::AddText(const std::string& text)
 {

@@ -1,6 +1,6 @@
-#include "export_model.h"
+#include "fuzz/export_model.h"
 
-#include "plain_model.h"
+#include "testing/plain_model/plain_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #ifndef FUZZ_EXPORT_MODEL_H
 #define FUZZ_EXPORT_MODEL_H
 
-#include "export_case.h"
-#include "export_log.h"
+#include "fuzz/export_case.h"
+#include "fuzz/export_log.h"
 
 #include <stddef.h>
 #include <stdint.h>

@@ -5,15 +5,15 @@
 // The first call's acquisition is kept for good, so a host without the
 // transform is a program of its own: this source is built once with
 // HOST_HAS_TRANSFORM 1 and once with 0.
-#include "get_fft_sp.h"
+#include "sonabar/include/get_fft_sp.h"
 
-#include "case_int_array.h"
-#include "export_case.h"
-#include "export_check.h"
-#include "export_model.h"
-#include "platform_standin.h"
-#include "recording_fft.h"
-#include "recording_int_array.h"
+#include "fuzz/case_int_array.h"
+#include "fuzz/export_case.h"
+#include "fuzz/export_check.h"
+#include "fuzz/export_model.h"
+#include "testing/platform_standin/platform_standin.h"
+#include "testing/host_doubles/recording_fft.h"
+#include "testing/host_doubles/recording_int_array.h"
 
 #include <algorithm>
 #include <stdio.h>

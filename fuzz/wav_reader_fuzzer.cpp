@@ -5,8 +5,8 @@
 // a mix of more channels within the range of the frame's samples. The
 // input is its own allocation, so a read past it is AddressSanitizer's to
 // see.
-#include "byte_source.h"
-#include "wav_reader.h"
+#include "reference_host/host_app/sound/byte_source.h"
+#include "reference_host/host_app/sound/wav_reader.h"
 
 #include <algorithm>
 #include <stdio.h>

@@ -1,7 +1,7 @@
-#include "get_fft_sp.h"
+#include "sonabar/include/get_fft_sp.h"
 
-#include "process_block.h"
-#include "vexa_if.h"
+#include "sonabar/process_block.h"
+#include "sonabar/transform_lookup/vexa_if.h"
 
 // The transform is asked for once, on the first call, and kept whatever
 // came back: a host without it does not change while it runs.

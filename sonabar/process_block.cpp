@@ -1,7 +1,7 @@
-#include "process_block.h"
+#include "sonabar/process_block.h"
 
-#include "platform.h"
-#include "spectrum_math.h"
+#include "sonabar/platform/platform.h"
+#include "sonabar/spectrum/spectrum_math.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef SONABAR_PROCESS_BLOCK_H
 #define SONABAR_PROCESS_BLOCK_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 // One block, the whole of a call but the first-call latch: reads nSamples
 // interleaved samples from pArray, folds them to mono, has pHostFFT

@@ -2,14 +2,14 @@
 // library's real calls and reject each kind of fault a broken library could
 // commit. The levels the model takes are checked against worked-out ones
 // beside the plain model itself (testing/plain_model).
-#include "case_int_array.h"
-#include "export_case.h"
-#include "export_check.h"
-#include "export_model.h"
+#include "fuzz/case_int_array.h"
+#include "fuzz/export_case.h"
+#include "fuzz/export_check.h"
+#include "fuzz/export_model.h"
 
-#include "platform_standin.h"
-#include "recording_fft.h"
-#include "process_block.h"
+#include "testing/platform_standin/platform_standin.h"
+#include "testing/host_doubles/recording_fft.h"
+#include "sonabar/process_block.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "module_loading.h"
+#include "reference_host/module_loading/module_loading.h"
 
 std::wstring ProgramDirectory()
 {

@@ -1,9 +1,9 @@
 // How a host finds its modules: beside its own program, and the library's
 // export by name.
-#ifndef REFERENCE_HOST_MODULE_LOADING_H
-#define REFERENCE_HOST_MODULE_LOADING_H
+#ifndef REFERENCE_HOST_MODULE_LOADING_MODULE_LOADING_H
+#define REFERENCE_HOST_MODULE_LOADING_MODULE_LOADING_H
 
-#include "get_fft_sp.h"
+#include "sonabar/include/get_fft_sp.h"
 
 #include <windows.h>
 

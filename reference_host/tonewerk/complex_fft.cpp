@@ -1,4 +1,4 @@
-#include "complex_fft.h"
+#include "reference_host/tonewerk/complex_fft.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // An in-place radix-2 complex FFT in double, over interleaved
 // (real, imaginary) pairs.
-#ifndef TONEWERK_COMPLEX_FFT_H
-#define TONEWERK_COMPLEX_FFT_H
+#ifndef REFERENCE_HOST_TONEWERK_COMPLEX_FFT_H
+#define REFERENCE_HOST_TONEWERK_COMPLEX_FFT_H
 
 #include <stdint.h>
 

@@ -1,6 +1,6 @@
-#include "real_fft.h"
+#include "reference_host/tonewerk/real_fft.h"
 
-#include "complex_fft.h"
+#include "reference_host/tonewerk/complex_fft.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 // position k + n/2. Bin 0's imaginary part is 0; the Nyquist bin (n/2) has no
 // place in that form and is dropped. The arithmetic is double throughout; only
 // the results are rounded to float.
-#ifndef TONEWERK_REAL_FFT_H
-#define TONEWERK_REAL_FFT_H
+#ifndef REFERENCE_HOST_TONEWERK_REAL_FFT_H
+#define REFERENCE_HOST_TONEWERK_REAL_FFT_H
 
 #include <stddef.h>
 #include <stdint.h>

@@ -1,6 +1,6 @@
-#include "tonewerk_fft.h"
+#include "reference_host/tonewerk/tonewerk_fft.h"
 
-#include "real_fft.h"
+#include "reference_host/tonewerk/real_fft.h"
 
 TonewerkFFT::~TonewerkFFT()
 {

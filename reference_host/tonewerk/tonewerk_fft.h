@@ -5,10 +5,10 @@
 // other count, any other mode, a null buffer, or when the workspace cannot
 // be allocated, the buffer is left as it was. Transform readies the tables
 // itself when PreTransform was not called for the same count.
-#ifndef TONEWERK_TONEWERK_FFT_H
-#define TONEWERK_TONEWERK_FFT_H
+#ifndef REFERENCE_HOST_TONEWERK_TONEWERK_FFT_H
+#define REFERENCE_HOST_TONEWERK_TONEWERK_FFT_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 #include <stddef.h>
 #include <stdlib.h>

@@ -1,6 +1,6 @@
-#include "tonewerk_interface.h"
+#include "reference_host/tonewerk/tonewerk_interface.h"
 
-#include "tonewerk_fft.h"
+#include "reference_host/tonewerk/tonewerk_fft.h"
 
 #include <string.h>
 

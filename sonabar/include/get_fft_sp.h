@@ -6,8 +6,8 @@
 // and does nothing when it is loaded or unloaded. Its only output besides
 // the levels is one line on the debugger output when it cannot obtain the
 // transform (see GetFFTSp's first call below).
-#ifndef SONABAR_GET_FFT_SP_H
-#define SONABAR_GET_FFT_SP_H
+#ifndef SONABAR_INCLUDE_GET_FFT_SP_H
+#define SONABAR_INCLUDE_GET_FFT_SP_H
 
 #include "host_interfaces.h"
 

@@ -7,8 +7,8 @@
 // hold their places in the table; there is no virtual destructor, whose
 // entries differ between compilers. The host owns every object behind them;
 // the library never releases one.
-#ifndef SONABAR_HOST_INTERFACES_H
-#define SONABAR_HOST_INTERFACES_H
+#ifndef SONABAR_INCLUDE_HOST_INTERFACES_H
+#define SONABAR_INCLUDE_HOST_INTERFACES_H
 
 #include <stdint.h>
 

@@ -1,8 +1,8 @@
 // The few kernel services the library uses. The 32-bit Windows build
 // implements them with the Windows calls of the same names; natively a
 // program links a stand-in of its own.
-#ifndef SONABAR_PLATFORM_H
-#define SONABAR_PLATFORM_H
+#ifndef SONABAR_PLATFORM_PLATFORM_H
+#define SONABAR_PLATFORM_PLATFORM_H
 
 #include <stddef.h>
 

@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "sonabar/platform/platform.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "natural_log.h"
+#include "sonabar/spectrum/natural_log.h"
 
 #include <math.h>
 

@@ -1,7 +1,7 @@
-#include "spectrum_math.h"
+#include "sonabar/spectrum/spectrum_math.h"
 
-#include "natural_log.h"
-#include "four_lane_levels.h"
+#include "sonabar/spectrum/natural_log.h"
+#include "sonabar/spectrum/four_lane_levels.h"
 
 #include <emmintrin.h>
 

@@ -1,8 +1,8 @@
 // The arithmetic of one block, free of host objects, kernel calls and
 // allocation. Every level is the plain formula's in IEEE double, however it
 // is reached, so every build gives the same levels.
-#ifndef SONABAR_SPECTRUM_MATH_H
-#define SONABAR_SPECTRUM_MATH_H
+#ifndef SONABAR_SPECTRUM_SPECTRUM_MATH_H
+#define SONABAR_SPECTRUM_SPECTRUM_MATH_H
 
 #include <stdint.h>
 

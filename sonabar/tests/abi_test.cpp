@@ -3,11 +3,11 @@
 // the array calls, and a transform obtained once and kept.
 //
 //   sonabar_abi_*_test SONABAR_DLL TONEWERK_DLL
-#include "c_int_array.h"
-#include "plain_model.h"
-#include "test_arguments.h"
-#include "sonabar_loading.h"
-#include "import_hook.h"
+#include "sonabar/tests/c_int_array.h"
+#include "testing/plain_model/plain_model.h"
+#include "sonabar/tests/test_arguments.h"
+#include "testing/sonabar_loading/sonabar_loading.h"
+#include "sonabar/tests/import_hook.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

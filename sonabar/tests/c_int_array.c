@@ -1,4 +1,4 @@
-#include "c_int_array.h"
+#include "sonabar/tests/c_int_array.h"
 
 #include <stddef.h>
 

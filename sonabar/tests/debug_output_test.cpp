@@ -1,8 +1,8 @@
 // What a debugger attached to the host sees from Sonabar.dll: one line for
 // each way the transform can be missing, sent once per loaded module, and
 // nothing when the transform is there.
-#include "test_arguments.h"
-#include "debug_capture.h"
+#include "sonabar/tests/test_arguments.h"
+#include "testing/debug_capture/debug_capture.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>

@@ -3,10 +3,10 @@
 // the process's memory stays where it was.
 //
 //   sonabar_endurance_test SONABAR_DLL TONEWERK_DLL
-#include "c_int_array.h"
-#include "sonabar_loading.h"
-#include "process_memory.h"
-#include "test_arguments.h"
+#include "sonabar/tests/c_int_array.h"
+#include "testing/sonabar_loading/sonabar_loading.h"
+#include "sonabar/tests/process_memory.h"
+#include "sonabar/tests/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

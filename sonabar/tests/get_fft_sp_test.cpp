@@ -1,11 +1,11 @@
 // The export as a host sees it: the library loaded as a module, so each
 // test starts from a fresh first-call latch. The module takes its kernel
 // services from the stand-in linked into this program.
-#include "get_fft_sp.h"
+#include "sonabar/include/get_fft_sp.h"
 
-#include "platform_standin.h"
-#include "recording_fft.h"
-#include "recording_int_array.h"
+#include "testing/platform_standin/platform_standin.h"
+#include "testing/host_doubles/recording_fft.h"
+#include "testing/host_doubles/recording_int_array.h"
 
 #include <gtest/gtest.h>
 

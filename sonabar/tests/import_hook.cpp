@@ -1,4 +1,4 @@
-#include "import_hook.h"
+#include "sonabar/tests/import_hook.h"
 
 #include <string.h>
 

@@ -3,10 +3,10 @@
 // as before on the next block.
 //
 //   sonabar_large_count_test SONABAR_DLL TONEWERK_DLL
-#include "sonabar_loading.h"
-#include "recording_int_array.h"
-#include "test_arguments.h"
-#include "tone_block.h"
+#include "testing/sonabar_loading/sonabar_loading.h"
+#include "testing/host_doubles/recording_int_array.h"
+#include "sonabar/tests/test_arguments.h"
+#include "sonabar/tests/tone_block.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "pe_image.h"
+#include "sonabar/tests/pe_image.h"
 
 #include <windows.h>
 

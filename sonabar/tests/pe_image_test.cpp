@@ -1,11 +1,11 @@
 // The built DLL as a host's loader sees it: its file's headers and tables,
 // and the stack its one export leaves behind.
-#include "pe_image.h"
-#include "stack_check.h"
-#include "test_arguments.h"
+#include "sonabar/tests/pe_image.h"
+#include "sonabar/tests/stack_check.h"
+#include "sonabar/tests/test_arguments.h"
 
-#include "recording_int_array.h"
-#include "sonabar_loading.h"
+#include "testing/host_doubles/recording_int_array.h"
+#include "testing/sonabar_loading/sonabar_loading.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

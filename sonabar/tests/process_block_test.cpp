@@ -1,10 +1,10 @@
 // One block through recording doubles: the calls on the host's objects and
 // the heap, in order, and the levels written.
-#include "process_block.h"
+#include "sonabar/process_block.h"
 
-#include "platform_standin.h"
-#include "recording_fft.h"
-#include "recording_int_array.h"
+#include "testing/platform_standin/platform_standin.h"
+#include "testing/host_doubles/recording_fft.h"
+#include "testing/host_doubles/recording_int_array.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "process_memory.h"
+#include "sonabar/tests/process_memory.h"
 
 #include <windows.h>
 #include <psapi.h>

@@ -4,11 +4,11 @@
 // behind.
 //
 //   sonabar_reload_test SONABAR_DLL TONEWERK_DLL
-#include "sonabar_loading.h"
-#include "process_memory.h"
-#include "recording_int_array.h"
-#include "test_arguments.h"
-#include "tone_block.h"
+#include "testing/sonabar_loading/sonabar_loading.h"
+#include "sonabar/tests/process_memory.h"
+#include "testing/host_doubles/recording_int_array.h"
+#include "sonabar/tests/test_arguments.h"
+#include "sonabar/tests/tone_block.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

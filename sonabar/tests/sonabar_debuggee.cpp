@@ -8,9 +8,9 @@
 // silent: every call writes 0 to every band and reads nothing.
 // levels: every call reads the block and reports the tone's band above 0.
 // reload: after the calls, Sonabar.dll is freed, loaded again and called again.
-#include "sonabar_loading.h"
-#include "recording_int_array.h"
-#include "tone_block.h"
+#include "testing/sonabar_loading/sonabar_loading.h"
+#include "testing/host_doubles/recording_int_array.h"
+#include "sonabar/tests/tone_block.h"
 
 #include <windows.h>
 

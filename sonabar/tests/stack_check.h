@@ -4,7 +4,7 @@
 #ifndef SONABAR_TESTS_STACK_CHECK_H
 #define SONABAR_TESTS_STACK_CHECK_H
 
-#include "get_fft_sp.h"
+#include "sonabar/include/get_fft_sp.h"
 
 inline int32_t StackBytesRemovedByCall(PFN_GetFFTSp pfnGetFFTSp, void* pReserved, IHostIntArray* pArray,
                                        int32_t nSamples, int32_t nBands)

@@ -1,4 +1,4 @@
-#include "test_arguments.h"
+#include "sonabar/tests/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

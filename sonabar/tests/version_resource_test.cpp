@@ -1,6 +1,6 @@
 // The version Sonabar.dll carries, read back as Windows reads it for the
 // file's properties, against the project's version it was built with.
-#include "test_arguments.h"
+#include "sonabar/tests/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

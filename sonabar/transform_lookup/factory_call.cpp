@@ -1,4 +1,4 @@
-#include "factory_call.h"
+#include "sonabar/transform_lookup/factory_call.h"
 
 void* CallFactory(void* pfnFactory, const void* pArgument)
 {

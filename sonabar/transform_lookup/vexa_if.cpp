@@ -1,7 +1,7 @@
-#include "vexa_if.h"
+#include "sonabar/transform_lookup/vexa_if.h"
 
-#include "factory_call.h"
-#include "platform.h"
+#include "sonabar/transform_lookup/factory_call.h"
+#include "sonabar/platform/platform.h"
 
 // Shift-JIS: 0x81 0xA1 is the black square. A lone line feed ends each line.
 #define BLACK_SQUARE "\x81\xA1"

@@ -1,8 +1,8 @@
 // Obtains the transform from the host's audio module.
-#ifndef SONABAR_VEXA_IF_H
-#define SONABAR_VEXA_IF_H
+#ifndef SONABAR_TRANSFORM_LOOKUP_VEXA_IF_H
+#define SONABAR_TRANSFORM_LOOKUP_VEXA_IF_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 // Finds the loaded module pszModule, calls its factory pszFactory with pIID
 // and returns what the factory returned. Each failure sends one line to the

@@ -1,4 +1,4 @@
-#include "debug_capture.h"
+#include "testing/debug_capture/debug_capture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Runs a program as a debuggee and keeps what it sends to the debugger, the
 // way a developer's debugger sees a host process.
-#ifndef REFERENCE_HOST_DEBUG_CAPTURE_H
-#define REFERENCE_HOST_DEBUG_CAPTURE_H
+#ifndef TESTING_DEBUG_CAPTURE_DEBUG_CAPTURE_H
+#define TESTING_DEBUG_CAPTURE_DEBUG_CAPTURE_H
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // An IHostFFT that writes every call into an event log, keeps the input it
 // was handed, and lets the test decide what the transform leaves behind.
-#ifndef REFERENCE_HOST_RECORDING_FFT_H
-#define REFERENCE_HOST_RECORDING_FFT_H
+#ifndef TESTING_HOST_DOUBLES_RECORDING_FFT_H
+#define TESTING_HOST_DOUBLES_RECORDING_FFT_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // An IHostIntArray over a vector that writes every call into an event log.
-#ifndef REFERENCE_HOST_RECORDING_INT_ARRAY_H
-#define REFERENCE_HOST_RECORDING_INT_ARRAY_H
+#ifndef TESTING_HOST_DOUBLES_RECORDING_INT_ARRAY_H
+#define TESTING_HOST_DOUBLES_RECORDING_INT_ARRAY_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 #include <set>
 #include <string>

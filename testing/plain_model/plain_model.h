@@ -2,8 +2,8 @@
 // as the contract says them and with none of the library's code: the one
 // model every oracle checks the library against. If a change there moves a
 // single level or band, the two disagree.
-#ifndef TESTING_PLAIN_MODEL_H
-#define TESTING_PLAIN_MODEL_H
+#ifndef TESTING_PLAIN_MODEL_PLAIN_MODEL_H
+#define TESTING_PLAIN_MODEL_PLAIN_MODEL_H
 
 #include <stdint.h>
 

@@ -1,5 +1,5 @@
 // The model every oracle trusts, against levels and bins worked out by hand.
-#include "plain_model.h"
+#include "testing/plain_model/plain_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform_standin.h"
+#include "testing/platform_standin/platform_standin.h"
 
-#include "platform.h"
+#include "sonabar/platform/platform.h"
 
 #include <map>
 #include <stdlib.h>

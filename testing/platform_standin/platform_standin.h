@@ -3,8 +3,8 @@
 // heap allocations that can be made to fail. Every call is written to one
 // event log that test doubles can share, so the order of everything a call
 // of the library does can be checked at once.
-#ifndef SONABAR_PLATFORM_STANDIN_H
-#define SONABAR_PLATFORM_STANDIN_H
+#ifndef TESTING_PLATFORM_STANDIN_PLATFORM_STANDIN_H
+#define TESTING_PLATFORM_STANDIN_PLATFORM_STANDIN_H
 
 #include <string>
 #include <vector>

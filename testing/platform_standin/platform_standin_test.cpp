@@ -1,6 +1,6 @@
 // The stand-in's record of the heap, test by test.
-#include "platform.h"
-#include "platform_standin.h"
+#include "sonabar/platform/platform.h"
+#include "testing/platform_standin/platform_standin.h"
 
 #include <gtest/gtest.h>
 

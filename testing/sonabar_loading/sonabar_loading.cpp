@@ -1,4 +1,4 @@
-#include "sonabar_loading.h"
+#include "testing/sonabar_loading/sonabar_loading.h"
 
 LoadedSonabar LoadSonabar(const std::string& sonabarPath)
 {

@@ -1,8 +1,8 @@
 // The built Sonabar.dll in a test program, loaded as a host loads it.
-#ifndef TESTING_SONABAR_LOADING_H
-#define TESTING_SONABAR_LOADING_H
+#ifndef TESTING_SONABAR_LOADING_SONABAR_LOADING_H
+#define TESTING_SONABAR_LOADING_SONABAR_LOADING_H
 
-#include "get_fft_sp.h"
+#include "sonabar/include/get_fft_sp.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "band_bins.h"
+#include "reference_host/host_app/bands/band_bins.h"
 
 int32_t BandBin(int32_t nBand, int32_t nBlock, int32_t nBands)
 {

@@ -1,8 +1,8 @@
 // Which frequency bin the library reports for each band, as its contract
 // says: band j reports bin trunc(j * step), step = (samples / 4) / bands,
 // bin 0 becoming 1 and none past the last bin.
-#ifndef HOST_APP_BAND_BINS_H
-#define HOST_APP_BAND_BINS_H
+#ifndef REFERENCE_HOST_HOST_APP_BANDS_BAND_BINS_H
+#define REFERENCE_HOST_HOST_APP_BANDS_BAND_BINS_H
 
 #include <stdint.h>
 

@@ -1,6 +1,6 @@
-#include "band_cells.h"
+#include "reference_host/host_app/bands/band_cells.h"
 
-#include "band_bins.h"
+#include "reference_host/host_app/bands/band_bins.h"
 
 #include <algorithm>
 

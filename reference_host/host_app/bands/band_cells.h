@@ -2,8 +2,8 @@
 // the columns of the terminal. With no more bands than cells each band
 // gets a run of whole cells; with more, a cell shows the loudest of the
 // bands that begin in it, so that every band is drawn at any count.
-#ifndef HOST_APP_BAND_CELLS_H
-#define HOST_APP_BAND_CELLS_H
+#ifndef REFERENCE_HOST_HOST_APP_BANDS_BAND_CELLS_H
+#define REFERENCE_HOST_HOST_APP_BANDS_BAND_CELLS_H
 
 #include <stdint.h>
 

@@ -1,6 +1,6 @@
 // The levels drawn as an empty and as a full bar.
-#ifndef HOST_APP_LEVEL_RANGE_H
-#define HOST_APP_LEVEL_RANGE_H
+#ifndef REFERENCE_HOST_HOST_APP_BANDS_LEVEL_RANGE_H
+#define REFERENCE_HOST_HOST_APP_BANDS_LEVEL_RANGE_H
 
 #include <math.h>
 #include <stdint.h>

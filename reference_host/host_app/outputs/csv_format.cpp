@@ -1,7 +1,7 @@
-#include "csv_format.h"
+#include "reference_host/host_app/outputs/csv_format.h"
 
-#include "band_bins.h"
-#include "count_text.h"
+#include "reference_host/host_app/bands/band_bins.h"
+#include "reference_host/host_app/text/count_text.h"
 
 #include <stdio.h>
 

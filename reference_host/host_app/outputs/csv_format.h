@@ -1,6 +1,6 @@
 // The lines of the --csv file.
-#ifndef HOST_APP_CSV_FORMAT_H
-#define HOST_APP_CSV_FORMAT_H
+#ifndef REFERENCE_HOST_HOST_APP_OUTPUTS_CSV_FORMAT_H
+#define REFERENCE_HOST_HOST_APP_OUTPUTS_CSV_FORMAT_H
 
 #include <stdint.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "output_check.h"
+#include "reference_host/host_app/outputs/output_check.h"
 
-#include "csv_format.h"
+#include "reference_host/host_app/outputs/csv_format.h"
 
 namespace {
 

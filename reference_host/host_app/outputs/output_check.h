@@ -3,8 +3,8 @@
 // being played (the same file however its path is spelled) or a directory,
 // and over an existing file only when that file is of the output's own kind
 // or the user says so.
-#ifndef HOST_APP_OUTPUT_CHECK_H
-#define HOST_APP_OUTPUT_CHECK_H
+#ifndef REFERENCE_HOST_HOST_APP_OUTPUTS_OUTPUT_CHECK_H
+#define REFERENCE_HOST_HOST_APP_OUTPUTS_OUTPUT_CHECK_H
 
 #include <stdint.h>
 #include <string>

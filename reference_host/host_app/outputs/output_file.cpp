@@ -1,7 +1,7 @@
-#include "output_file.h"
+#include "reference_host/host_app/outputs/output_file.h"
 
-#include "error_text.h"
-#include "text_encoding.h"
+#include "reference_host/host_app/text/error_text.h"
+#include "reference_host/host_app/text/text_encoding.h"
 
 #include <stdio.h>
 

@@ -1,9 +1,9 @@
 // The host's files on disk: what a path names, and outputs that appear
 // only when complete.
-#ifndef HOST_APP_OUTPUT_FILE_H
-#define HOST_APP_OUTPUT_FILE_H
+#ifndef REFERENCE_HOST_HOST_APP_OUTPUTS_OUTPUT_FILE_H
+#define REFERENCE_HOST_HOST_APP_OUTPUTS_OUTPUT_FILE_H
 
-#include "output_check.h"
+#include "reference_host/host_app/outputs/output_check.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "bitmap_font.h"
+#include "reference_host/host_app/picture/bitmap_font.h"
 
 #include <ctype.h>
 #include <string.h>

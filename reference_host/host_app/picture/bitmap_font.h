@@ -1,9 +1,9 @@
 // A 5x7 font of capitals, digits and a little punctuation, for the labels
 // of the picture. Small letters draw as capitals, anything else as '?'.
-#ifndef HOST_APP_BITMAP_FONT_H
-#define HOST_APP_BITMAP_FONT_H
+#ifndef REFERENCE_HOST_HOST_APP_PICTURE_BITMAP_FONT_H
+#define REFERENCE_HOST_HOST_APP_PICTURE_BITMAP_FONT_H
 
-#include "image.h"
+#include "reference_host/host_app/picture/image.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // An RGB picture in memory, row by row from the top.
-#ifndef HOST_APP_IMAGE_H
-#define HOST_APP_IMAGE_H
+#ifndef REFERENCE_HOST_HOST_APP_PICTURE_IMAGE_H
+#define REFERENCE_HOST_HOST_APP_PICTURE_IMAGE_H
 
 #include <stddef.h>
 #include <stdint.h>

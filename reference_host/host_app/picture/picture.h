@@ -2,12 +2,12 @@
 // level, with a legend) above a bar chart of the last block, with each
 // band's peak over the run marked above its bar: a run that ends in
 // silence still shows what was heard.
-#ifndef HOST_APP_PICTURE_H
-#define HOST_APP_PICTURE_H
+#ifndef REFERENCE_HOST_HOST_APP_PICTURE_PICTURE_H
+#define REFERENCE_HOST_HOST_APP_PICTURE_PICTURE_H
 
-#include "image.h"
-#include "level_range.h"
-#include "spectrogram_history.h"
+#include "reference_host/host_app/picture/image.h"
+#include "reference_host/host_app/bands/level_range.h"
+#include "reference_host/host_app/picture/spectrogram_history.h"
 
 #include <stdint.h>
 #include <string>

@@ -1,10 +1,10 @@
 // Where the parts of the picture lie, for drawing it and for finding
 // them again in a decoded picture.
-#ifndef HOST_APP_PICTURE_LAYOUT_H
-#define HOST_APP_PICTURE_LAYOUT_H
+#ifndef REFERENCE_HOST_HOST_APP_PICTURE_PICTURE_LAYOUT_H
+#define REFERENCE_HOST_HOST_APP_PICTURE_PICTURE_LAYOUT_H
 
-#include "band_cells.h"
-#include "image.h"
+#include "reference_host/host_app/bands/band_cells.h"
+#include "reference_host/host_app/picture/image.h"
 
 #include <stdint.h>
 

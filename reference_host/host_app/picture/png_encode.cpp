@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "reference_host/host_app/picture/picture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO

@@ -1,6 +1,6 @@
-#include "spectrogram_history.h"
+#include "reference_host/host_app/picture/spectrogram_history.h"
 
-#include "band_cells.h"
+#include "reference_host/host_app/bands/band_cells.h"
 
 #include <algorithm>
 

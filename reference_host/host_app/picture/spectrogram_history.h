@@ -2,8 +2,8 @@
 // spectrogram: bands merge into at most nMaxCells cells (keeping the
 // loudest), and once the columns are full, neighbouring pairs merge the
 // same way and every column then covers twice as many blocks.
-#ifndef HOST_APP_SPECTROGRAM_HISTORY_H
-#define HOST_APP_SPECTROGRAM_HISTORY_H
+#ifndef REFERENCE_HOST_HOST_APP_PICTURE_SPECTROGRAM_HISTORY_H
+#define REFERENCE_HOST_HOST_APP_PICTURE_SPECTROGRAM_HISTORY_H
 
 #include <stddef.h>
 #include <stdint.h>

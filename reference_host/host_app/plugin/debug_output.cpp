@@ -1,7 +1,7 @@
-#include "debug_output.h"
+#include "reference_host/host_app/plugin/debug_output.h"
 
-#include "debug_text.h"
-#include "text_encoding.h"
+#include "reference_host/host_app/plugin/debug_text.h"
+#include "reference_host/host_app/text/text_encoding.h"
 
 #include <string.h>
 #include <windows.h>

@@ -1,6 +1,6 @@
 // The plug-ins' debugger output as the host shows it on standard error.
-#ifndef HOST_APP_DEBUG_TEXT_H
-#define HOST_APP_DEBUG_TEXT_H
+#ifndef REFERENCE_HOST_HOST_APP_PLUGIN_DEBUG_TEXT_H
+#define REFERENCE_HOST_HOST_APP_PLUGIN_DEBUG_TEXT_H
 
 #include <string>
 

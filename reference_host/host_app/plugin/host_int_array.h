@@ -1,9 +1,9 @@
 // The host's side of IHostIntArray: a plain vector of samples that the
 // library reads and overwrites with band levels.
-#ifndef HOST_APP_HOST_INT_ARRAY_H
-#define HOST_APP_HOST_INT_ARRAY_H
+#ifndef REFERENCE_HOST_HOST_APP_PLUGIN_HOST_INT_ARRAY_H
+#define REFERENCE_HOST_HOST_APP_PLUGIN_HOST_INT_ARRAY_H
 
-#include "host_interfaces.h"
+#include "sonabar/include/host_interfaces.h"
 
 #include <stddef.h>
 #include <vector>

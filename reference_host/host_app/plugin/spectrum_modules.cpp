@@ -1,8 +1,8 @@
-#include "spectrum_modules.h"
+#include "reference_host/host_app/plugin/spectrum_modules.h"
 
-#include "error_text.h"
-#include "module_loading.h"
-#include "text_encoding.h"
+#include "reference_host/host_app/text/error_text.h"
+#include "reference_host/module_loading/module_loading.h"
+#include "reference_host/host_app/text/text_encoding.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
 // Loads the transform module and the library from the program's own
 // directory, in that order: the library looks the transform up among the
 // modules already loaded.
-#ifndef HOST_APP_SPECTRUM_MODULES_H
-#define HOST_APP_SPECTRUM_MODULES_H
+#ifndef REFERENCE_HOST_HOST_APP_PLUGIN_SPECTRUM_MODULES_H
+#define REFERENCE_HOST_HOST_APP_PLUGIN_SPECTRUM_MODULES_H
 
-#include "get_fft_sp.h"
+#include "sonabar/include/get_fft_sp.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The host program's command line.
-#ifndef HOST_APP_OPTIONS_H
-#define HOST_APP_OPTIONS_H
+#ifndef REFERENCE_HOST_HOST_APP_PROGRAM_OPTIONS_H
+#define REFERENCE_HOST_HOST_APP_PROGRAM_OPTIONS_H
 
-#include "level_range.h"
+#include "reference_host/host_app/bands/level_range.h"
 
 #include <stdint.h>
 #include <string>

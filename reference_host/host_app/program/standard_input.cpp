@@ -1,6 +1,6 @@
-#include "standard_input.h"
+#include "reference_host/host_app/program/standard_input.h"
 
-#include "output_file.h"
+#include "reference_host/host_app/outputs/output_file.h"
 
 #include <fcntl.h>
 #include <io.h>

@@ -1,7 +1,7 @@
 // Standard input as the sound file "-", as sox, ffmpeg and cat read it: a
 // stream of bytes, never sought, its size unknown until it ends.
-#ifndef HOST_APP_STANDARD_INPUT_H
-#define HOST_APP_STANDARD_INPUT_H
+#ifndef REFERENCE_HOST_HOST_APP_PROGRAM_STANDARD_INPUT_H
+#define REFERENCE_HOST_HOST_APP_PROGRAM_STANDARD_INPUT_H
 
 #include <stdio.h>
 #include <string>

@@ -1,7 +1,7 @@
 // Numbers as a file stores them, least significant byte first (RIFF) or
 // most significant first (RIFX).
-#ifndef HOST_APP_BYTE_ORDER_H
-#define HOST_APP_BYTE_ORDER_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_BYTE_ORDER_H
+#define REFERENCE_HOST_HOST_APP_SOUND_BYTE_ORDER_H
 
 #include <stddef.h>
 #include <stdint.h>

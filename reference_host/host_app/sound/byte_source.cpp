@@ -1,4 +1,4 @@
-#include "byte_source.h"
+#include "reference_host/host_app/sound/byte_source.h"
 
 #include <string.h>
 

@@ -1,7 +1,7 @@
 // Where the sound-file reader gets its bytes: an open file or a buffer in
 // memory, so the reader can be fed from either.
-#ifndef HOST_APP_BYTE_SOURCE_H
-#define HOST_APP_BYTE_SOURCE_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_BYTE_SOURCE_H
+#define REFERENCE_HOST_HOST_APP_SOUND_BYTE_SOURCE_H
 
 #include <stddef.h>
 #include <stdint.h>

@@ -1,4 +1,4 @@
-#include "channel_mix.h"
+#include "reference_host/host_app/sound/channel_mix.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // A sound of any number of channels as the host's two: mono on both sides,
 // stereo as it is, and more channels mixed down by where their speakers
 // are.
-#ifndef HOST_APP_CHANNEL_MIX_H
-#define HOST_APP_CHANNEL_MIX_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_CHANNEL_MIX_H
+#define REFERENCE_HOST_HOST_APP_SOUND_CHANNEL_MIX_H
 
 #include <stddef.h>
 #include <stdint.h>

@@ -1,4 +1,4 @@
-#include "demo_signal.h"
+#include "reference_host/host_app/sound/demo_signal.h"
 
 #include <math.h>
 

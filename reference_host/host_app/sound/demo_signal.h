@@ -1,10 +1,10 @@
 // The built-in signal: a steady major chord in both channels, under a tone
 // sweeping up in the left channel and one sweeping down in the right, so
 // the fold to mono shows both sweeps crossing.
-#ifndef HOST_APP_DEMO_SIGNAL_H
-#define HOST_APP_DEMO_SIGNAL_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_DEMO_SIGNAL_H
+#define REFERENCE_HOST_HOST_APP_SOUND_DEMO_SIGNAL_H
 
-#include "frame_source.h"
+#include "reference_host/host_app/sound/frame_source.h"
 
 #include <stdint.h>
 

@@ -1,6 +1,6 @@
 // A stream of two-channel frames in the host's 32-bit sample format.
-#ifndef HOST_APP_FRAME_SOURCE_H
-#define HOST_APP_FRAME_SOURCE_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_FRAME_SOURCE_H
+#define REFERENCE_HOST_HOST_APP_SOUND_FRAME_SOURCE_H
 
 #include <stddef.h>
 #include <stdint.h>

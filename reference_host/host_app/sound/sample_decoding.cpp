@@ -1,6 +1,6 @@
-#include "sample_decoding.h"
+#include "reference_host/host_app/sound/sample_decoding.h"
 
-#include "byte_order.h"
+#include "reference_host/host_app/sound/byte_order.h"
 
 #include <array>
 #include <math.h>

@@ -1,7 +1,7 @@
 // One sample of a sound file in the host's scale: full scale of every
 // encoding is +-2^31.
-#ifndef HOST_APP_SAMPLE_DECODING_H
-#define HOST_APP_SAMPLE_DECODING_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_SAMPLE_DECODING_H
+#define REFERENCE_HOST_HOST_APP_SOUND_SAMPLE_DECODING_H
 
 #include <stdint.h>
 

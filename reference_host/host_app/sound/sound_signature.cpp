@@ -1,4 +1,4 @@
-#include "sound_signature.h"
+#include "reference_host/host_app/sound/sound_signature.h"
 
 #include <string.h>
 

@@ -1,7 +1,7 @@
 // Sound files of other formats than RIFF/WAVE, known by their first bytes,
 // and how to play one all the same.
-#ifndef HOST_APP_SOUND_SIGNATURE_H
-#define HOST_APP_SOUND_SIGNATURE_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_SOUND_SIGNATURE_H
+#define REFERENCE_HOST_HOST_APP_SOUND_SOUND_SIGNATURE_H
 
 #include <stddef.h>
 #include <stdint.h>

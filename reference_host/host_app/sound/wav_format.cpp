@@ -1,6 +1,6 @@
-#include "wav_format.h"
+#include "reference_host/host_app/sound/wav_format.h"
 
-#include "byte_order.h"
+#include "reference_host/host_app/sound/byte_order.h"
 
 #include <string.h>
 

@@ -1,9 +1,9 @@
 // The fmt chunk of a RIFF/WAVE file: how its samples are encoded and laid
 // out in frames.
-#ifndef HOST_APP_WAV_FORMAT_H
-#define HOST_APP_WAV_FORMAT_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_WAV_FORMAT_H
+#define REFERENCE_HOST_HOST_APP_SOUND_WAV_FORMAT_H
 
-#include "sample_decoding.h"
+#include "reference_host/host_app/sound/sample_decoding.h"
 
 #include <stddef.h>
 #include <stdint.h>

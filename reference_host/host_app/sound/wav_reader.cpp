@@ -1,8 +1,8 @@
-#include "wav_reader.h"
+#include "reference_host/host_app/sound/wav_reader.h"
 
-#include "byte_order.h"
-#include "sample_decoding.h"
-#include "sound_signature.h"
+#include "reference_host/host_app/sound/byte_order.h"
+#include "reference_host/host_app/sound/sample_decoding.h"
+#include "reference_host/host_app/sound/sound_signature.h"
 
 #include <algorithm>
 #include <string.h>

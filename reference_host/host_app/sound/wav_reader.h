@@ -1,13 +1,13 @@
 // Streams the frames of a RIFF/WAVE file, or of its big-endian twin RIFX,
 // as stereo: every encoding and any number of channels the fmt chunk
 // allows (wav_format.h), mixed as channel_mix.h says.
-#ifndef HOST_APP_WAV_READER_H
-#define HOST_APP_WAV_READER_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_WAV_READER_H
+#define REFERENCE_HOST_HOST_APP_SOUND_WAV_READER_H
 
-#include "byte_source.h"
-#include "channel_mix.h"
-#include "frame_source.h"
-#include "wav_format.h"
+#include "reference_host/host_app/sound/byte_source.h"
+#include "reference_host/host_app/sound/channel_mix.h"
+#include "reference_host/host_app/sound/frame_source.h"
+#include "reference_host/host_app/sound/wav_format.h"
 
 #include <stdint.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "console.h"
+#include "reference_host/host_app/terminal/console.h"
 
 #include <windows.h>
 

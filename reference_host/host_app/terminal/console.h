@@ -1,7 +1,7 @@
 // Standard output and error as the host program uses them: bytes written
 // as they are, and whether each is a console (a terminal under Wine).
-#ifndef HOST_APP_CONSOLE_H
-#define HOST_APP_CONSOLE_H
+#ifndef REFERENCE_HOST_HOST_APP_TERMINAL_CONSOLE_H
+#define REFERENCE_HOST_HOST_APP_TERMINAL_CONSOLE_H
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "display_text.h"
+#include "reference_host/host_app/terminal/display_text.h"
 
-#include "band_bins.h"
-#include "band_cells.h"
-#include "count_text.h"
+#include "reference_host/host_app/bands/band_bins.h"
+#include "reference_host/host_app/bands/band_cells.h"
+#include "reference_host/host_app/text/count_text.h"
 
 #include <algorithm>
 #include <math.h>

@@ -1,9 +1,9 @@
 // The text the host shows: the live bars for a terminal, a line per block
 // otherwise, and a progress line for long files.
-#ifndef HOST_APP_DISPLAY_TEXT_H
-#define HOST_APP_DISPLAY_TEXT_H
+#ifndef REFERENCE_HOST_HOST_APP_TERMINAL_DISPLAY_TEXT_H
+#define REFERENCE_HOST_HOST_APP_TERMINAL_DISPLAY_TEXT_H
 
-#include "level_range.h"
+#include "reference_host/host_app/bands/level_range.h"
 
 #include <stdint.h>
 #include <string>

@@ -1,6 +1,6 @@
 // A count with its noun in the right number: "1 band", "32 bands".
-#ifndef HOST_APP_COUNT_TEXT_H
-#define HOST_APP_COUNT_TEXT_H
+#ifndef REFERENCE_HOST_HOST_APP_TEXT_COUNT_TEXT_H
+#define REFERENCE_HOST_HOST_APP_TEXT_COUNT_TEXT_H
 
 #include <stdint.h>
 #include <string>

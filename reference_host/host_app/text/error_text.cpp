@@ -1,6 +1,6 @@
-#include "error_text.h"
+#include "reference_host/host_app/text/error_text.h"
 
-#include "text_encoding.h"
+#include "reference_host/host_app/text/text_encoding.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // Windows' own words for what went wrong, for the host's messages.
-#ifndef HOST_APP_ERROR_TEXT_H
-#define HOST_APP_ERROR_TEXT_H
+#ifndef REFERENCE_HOST_HOST_APP_TEXT_ERROR_TEXT_H
+#define REFERENCE_HOST_HOST_APP_TEXT_ERROR_TEXT_H
 
 #include <string>
 

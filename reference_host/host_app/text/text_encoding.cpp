@@ -1,4 +1,4 @@
-#include "text_encoding.h"
+#include "reference_host/host_app/text/text_encoding.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // Windows speaks UTF-16; the host program's text is UTF-8.
-#ifndef HOST_APP_TEXT_ENCODING_H
-#define HOST_APP_TEXT_ENCODING_H
+#ifndef REFERENCE_HOST_HOST_APP_TEXT_TEXT_ENCODING_H
+#define REFERENCE_HOST_HOST_APP_TEXT_TEXT_ENCODING_H
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "real_fft.h"
+#include "reference_host/tonewerk/real_fft.h"
 
-#include "reference_dft.h"
+#include "reference_host/tonewerk/tests/split_spectrum.h"
 
 #include <gtest/gtest.h>
 

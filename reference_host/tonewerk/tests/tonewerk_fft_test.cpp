@@ -1,7 +1,7 @@
-#include "tonewerk_fft.h"
+#include "reference_host/tonewerk/tonewerk_fft.h"
 
-#include "real_fft.h"
-#include "reference_dft.h"
+#include "reference_host/tonewerk/real_fft.h"
+#include "reference_host/tonewerk/tests/split_spectrum.h"
 
 #include <gtest/gtest.h>
 

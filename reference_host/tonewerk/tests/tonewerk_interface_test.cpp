@@ -1,4 +1,4 @@
-#include "tonewerk_interface.h"
+#include "reference_host/tonewerk/tonewerk_interface.h"
 
 #include <gtest/gtest.h>
 

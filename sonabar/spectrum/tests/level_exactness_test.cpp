@@ -2,14 +2,14 @@
 // of inputs, random and next to every truncation step, on each build
 // against that build's own logarithm. Every kernel, the scalar one
 // and the one four bins at a time, gets the same component pairs.
-#include "spectrum_math.h"
-#include "process_block.h"
-#include "four_lane_levels.h"
+#include "sonabar/spectrum/spectrum_math.h"
+#include "sonabar/process_block.h"
+#include "sonabar/spectrum/four_lane_levels.h"
 
-#include "plain_model.h"
-#include "platform_standin.h"
-#include "recording_fft.h"
-#include "recording_int_array.h"
+#include "testing/plain_model/plain_model.h"
+#include "testing/platform_standin/platform_standin.h"
+#include "testing/host_doubles/recording_fft.h"
+#include "testing/host_doubles/recording_int_array.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The DLL's own logarithm against the C runtime's log that the levels were
 // first made with: the same bits for every positive finite double tried.
-#include "natural_log.h"
+#include "sonabar/spectrum/natural_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The level and band tables; the same cases hold on every build.
-#include "spectrum_math.h"
+#include "sonabar/spectrum/spectrum_math.h"
 
 #include <gtest/gtest.h>
 

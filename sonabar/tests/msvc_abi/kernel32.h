@@ -1,8 +1,8 @@
 // The few KERNEL32 functions the MSVC-ABI test programs call, declared as
 // the Windows headers do: this toolchain has no Windows SDK and no C
 // runtime, and links against KERNEL32 alone.
-#ifndef MSVC_ABI_KERNEL32_H
-#define MSVC_ABI_KERNEL32_H
+#ifndef SONABAR_TESTS_MSVC_ABI_KERNEL32_H
+#define SONABAR_TESTS_MSVC_ABI_KERNEL32_H
 
 #include <stdint.h>
 

@@ -6,10 +6,10 @@
 // compares with the one expected.
 //
 //   msvc_host.exe SONABAR_DLL
-#include "get_fft_sp.h"
-#include "kernel32.h"
-#include "stack_check.h"
-#include "transcript.h"
+#include "sonabar/include/get_fft_sp.h"
+#include "sonabar/tests/msvc_abi/kernel32.h"
+#include "sonabar/tests/stack_check.h"
+#include "sonabar/tests/msvc_abi/transcript.h"
 
 namespace {
 

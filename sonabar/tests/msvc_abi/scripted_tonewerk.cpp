@@ -3,8 +3,8 @@
 // out. Each call goes into the transcript; Transform leaves the same
 // spectrum whatever it was given, one magnitude per bin of a 16-point
 // block.
-#include "host_interfaces.h"
-#include "transcript.h"
+#include "sonabar/include/host_interfaces.h"
+#include "sonabar/tests/msvc_abi/transcript.h"
 
 namespace {
 

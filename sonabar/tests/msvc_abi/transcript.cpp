@@ -1,6 +1,6 @@
-#include "transcript.h"
+#include "sonabar/tests/msvc_abi/transcript.h"
 
-#include "kernel32.h"
+#include "sonabar/tests/msvc_abi/kernel32.h"
 
 Line::~Line()
 {

@@ -1,8 +1,8 @@
 // One line of the test's transcript on standard output. The host and the
 // transform module both write to it, so the lines come in the order of the
 // calls between the host, Sonabar.dll and the module.
-#ifndef MSVC_ABI_TRANSCRIPT_H
-#define MSVC_ABI_TRANSCRIPT_H
+#ifndef SONABAR_TESTS_MSVC_ABI_TRANSCRIPT_H
+#define SONABAR_TESTS_MSVC_ABI_TRANSCRIPT_H
 
 #include <stdint.h>
 

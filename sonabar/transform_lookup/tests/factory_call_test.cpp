@@ -1,5 +1,5 @@
 // A factory is called the same way whoever removes its argument.
-#include "factory_call.h"
+#include "sonabar/transform_lookup/factory_call.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Acquisition of the transform through fake modules: each failure sends its
 // one line, byte for byte, and skips the later steps.
-#include "vexa_if.h"
+#include "sonabar/transform_lookup/vexa_if.h"
 
-#include "platform_standin.h"
+#include "testing/platform_standin/platform_standin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "band_bins.h"
+#include "reference_host/host_app/bands/band_bins.h"
 
 #include <gtest/gtest.h>
 

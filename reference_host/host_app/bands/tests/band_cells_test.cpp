@@ -1,4 +1,4 @@
-#include "band_cells.h"
+#include "reference_host/host_app/bands/band_cells.h"
 
 #include <gtest/gtest.h>
 

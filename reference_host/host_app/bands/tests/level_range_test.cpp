@@ -1,6 +1,6 @@
 // The decibel scale of the picture's legend, against the reference transform.
-#include "level_range.h"
-#include "tonewerk_fft.h"
+#include "reference_host/host_app/bands/level_range.h"
+#include "reference_host/tonewerk/tonewerk_fft.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "csv_format.h"
+#include "reference_host/host_app/outputs/csv_format.h"
 
 #include <gtest/gtest.h>
 

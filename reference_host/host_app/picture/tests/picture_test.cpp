@@ -1,7 +1,7 @@
-#include "picture.h"
+#include "reference_host/host_app/picture/picture.h"
 
-#include "bitmap_font.h"
-#include "picture_layout.h"
+#include "reference_host/host_app/picture/bitmap_font.h"
+#include "reference_host/host_app/picture/picture_layout.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG

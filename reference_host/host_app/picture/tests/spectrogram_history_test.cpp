@@ -1,4 +1,4 @@
-#include "spectrogram_history.h"
+#include "reference_host/host_app/picture/spectrogram_history.h"
 
 #include <gtest/gtest.h>
 

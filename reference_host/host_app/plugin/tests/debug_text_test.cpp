@@ -1,4 +1,4 @@
-#include "debug_text.h"
+#include "reference_host/host_app/plugin/debug_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The host program under Wine, run as a user runs it, on WAV files the
 // tests write: what it prints, the exit status, and the CSV and PNG it makes.
-#include "band_cells.h"
-#include "host_run.h"
-#include "options.h"
-#include "picture.h"
-#include "picture_layout.h"
+#include "reference_host/host_app/bands/band_cells.h"
+#include "reference_host/host_app/program/tests/host_run.h"
+#include "reference_host/host_app/program/options.h"
+#include "reference_host/host_app/picture/picture.h"
+#include "reference_host/host_app/picture/picture_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What users feed the host from other programs, under Wine: sound on
 // standard input, the sizes a writer to a pipe leaves, the fields and
 // encodings other writers use, and files of other formats.
-#include "host_run.h"
-#include "picture_layout.h"
+#include "reference_host/host_app/program/tests/host_run.h"
+#include "reference_host/host_app/picture/picture_layout.h"
 
 #include <gtest/gtest.h>
 

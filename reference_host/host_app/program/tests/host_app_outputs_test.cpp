@@ -1,7 +1,7 @@
 // The host's outputs never cost a user a file: not the sound file it plays,
 // however its path is spelled, not a file of another kind unless forced,
 // and not the previous output when a run fails.
-#include "host_run.h"
+#include "reference_host/host_app/program/tests/host_run.h"
 
 #include <gtest/gtest.h>
 

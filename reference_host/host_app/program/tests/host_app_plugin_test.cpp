@@ -1,9 +1,9 @@
 // A broken setup is never silence: with each test variant of Tonewerk.dll
 // beside it, the host shows the library's debugger output on standard
 // error, in UTF-8, and exits with a status of its own.
-#include "host_run.h"
+#include "reference_host/host_app/program/tests/host_run.h"
 
-#include "module_loading.h"
+#include "reference_host/module_loading/module_loading.h"
 
 #include <gtest/gtest.h>
 

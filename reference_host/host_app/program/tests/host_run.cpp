@@ -1,7 +1,7 @@
-#include "host_run.h"
+#include "reference_host/host_app/program/tests/host_run.h"
 
-#include "module_loading.h"
-#include "text_encoding.h"
+#include "reference_host/module_loading/module_loading.h"
+#include "reference_host/host_app/text/text_encoding.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG

@@ -1,10 +1,10 @@
 // Running HostApp.exe under Wine as a user runs it, for the end-to-end
 // tests: its files, what it prints and its exit status.
-#ifndef HOST_APP_TESTS_HOST_RUN_H
-#define HOST_APP_TESTS_HOST_RUN_H
+#ifndef REFERENCE_HOST_HOST_APP_PROGRAM_TESTS_HOST_RUN_H
+#define REFERENCE_HOST_HOST_APP_PROGRAM_TESTS_HOST_RUN_H
 
-#include "image.h"
-#include "wav_bytes.h"
+#include "reference_host/host_app/picture/image.h"
+#include "reference_host/host_app/sound/tests/wav_bytes.h"
 
 #include <windows.h>
 

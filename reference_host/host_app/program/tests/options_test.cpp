@@ -1,4 +1,4 @@
-#include "options.h"
+#include "reference_host/host_app/program/options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sample_decoding.h"
+#include "reference_host/host_app/sound/sample_decoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "sound_signature.h"
+#include "reference_host/host_app/sound/sound_signature.h"
 
-#include "wav_bytes.h"
+#include "reference_host/host_app/sound/tests/wav_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "wav_bytes.h"
+#include "reference_host/host_app/sound/tests/wav_bytes.h"
 
 #include <math.h>
 #include <string.h>

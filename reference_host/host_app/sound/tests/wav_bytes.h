@@ -1,6 +1,6 @@
 // WAV files built byte by byte, good or broken, for the tests.
-#ifndef HOST_APP_TESTS_WAV_BYTES_H
-#define HOST_APP_TESTS_WAV_BYTES_H
+#ifndef REFERENCE_HOST_HOST_APP_SOUND_TESTS_WAV_BYTES_H
+#define REFERENCE_HOST_HOST_APP_SOUND_TESTS_WAV_BYTES_H
 
 #include <stddef.h>
 #include <stdint.h>

@@ -1,6 +1,6 @@
-#include "wav_reader.h"
+#include "reference_host/host_app/sound/wav_reader.h"
 
-#include "wav_bytes.h"
+#include "reference_host/host_app/sound/tests/wav_bytes.h"
 
 #include <gtest/gtest.h>
 

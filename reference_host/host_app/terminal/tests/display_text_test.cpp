@@ -1,4 +1,4 @@
-#include "display_text.h"
+#include "reference_host/host_app/terminal/display_text.h"
 
 #include <gtest/gtest.h>
 
