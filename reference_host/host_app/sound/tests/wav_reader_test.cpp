@@ -64,7 +64,7 @@ Bytes FloatBytes(std::initializer_list<float> values)
     for (float fValue : values) {
         uint32_t nBits;
         memcpy(&nBits, &fValue, sizeof nBits);
-        AppendLe32(bytes, nBits);
+        AppendNumber(bytes, nBits, 4, false);
     }
     return bytes;
 }
