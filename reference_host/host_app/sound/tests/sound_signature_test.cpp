@@ -25,6 +25,8 @@ TEST(SoundSignatureTest, NamesTheFormatsUsersMeet)
         {Head("ID3\x04\0\0\0\0\x01\x02"), "an MP3 file"},
         {{0xFF, 0xFB, 0x90, 0x64}, "an MP3 file"},
         {{0xFF, 0xF3, 0x40}, "an MP3 file"},
+        // MPEG-2.5, whose frame sync is eleven bits, not twelve.
+        {{0xFF, 0xE3, 0x18, 0xC4}, "an MP3 file"},
         {{0xFF, 0xF1, 0x50, 0x80}, "an AAC file"},
         {Head("FORM\0\0\x10\0AIFF"), "an AIFF file"},
         {Head("FORM\0\0\x10\0AIFC"), "an AIFF-C file"},
@@ -56,8 +58,10 @@ TEST(SoundSignatureTest, KnowsNothingElse)
         {},
         Head("fLa"),
         Head("FORM\0\0\x10\0AIF"),
-        // A frame sync of the reserved MPEG version, and a lone 0xFF.
+        // A frame sync of the reserved MPEG version, ten set bits where a
+        // sync has eleven, and a lone 0xFF.
         {0xFF, 0xEB, 0x90},
+        {0xFF, 0xDB, 0x90},
         {0xFF},
     };
     for (const Bytes& head : kCases)
