@@ -12,6 +12,23 @@
 
 namespace {
 
+TEST(BarFraction, RunsFromTheLowLevelToTheHighAndNoFurther)
+{
+    const struct {
+        LevelRange range;
+        int32_t nLevel;
+        double dFraction;
+    } kCases[] = {
+        {{150, 470}, -3000, 0.0}, {{150, 470}, 150, 0.0},         {{150, 470}, 230, 0.25},
+        {{150, 470}, 310, 0.5},   {{150, 470}, 469, 319.0 / 320}, {{150, 470}, 470, 1.0},
+        {{150, 470}, 3000, 1.0},  {{-100, 100}, 0, 0.5},          {{0, 1}, 0, 0.0},
+        {{0, 1}, 1, 1.0},
+    };
+    for (const auto& c : kCases)
+        EXPECT_DOUBLE_EQ(BarFraction(c.nLevel, c.range), c.dFraction)
+            << c.nLevel << " in " << c.range.nLow << ":" << c.range.nHigh;
+}
+
 TEST(FullScaleLevel, GivesTheLevelOfASineOnItsBinAtEachDecibel)
 {
     for (int32_t nBlock = 8; nBlock <= 1048576; nBlock *= 2) {
