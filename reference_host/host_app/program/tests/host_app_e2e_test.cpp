@@ -13,6 +13,8 @@
 
 namespace {
 
+class HostAppTest : public HostRunTest {};
+
 struct ToneCase {
     const char* pszName;
     FmtFields fields;
@@ -44,7 +46,7 @@ int32_t CellLevel(const std::vector<double>& row, int32_t nBand, int32_t nBands,
     return static_cast<int32_t>(*std::max_element(row.begin() + 2 + bands.nFirst, row.begin() + 2 + bands.nEnd));
 }
 
-TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
+TEST_F(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
 {
     for (const ToneCase& c : kToneCases) {
         SCOPED_TRACE(c.pszName);
@@ -111,7 +113,7 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
 
 // A tone, then a second of silence: the last block is silent, and the
 // chart marks the tone's band at the peak the CSV holds for it.
-TEST(HostAppTest, ABarChartEndingInSilenceMarksThePeakOfEachBand)
+TEST_F(HostAppTest, ABarChartEndingInSilenceMarksThePeakOfEachBand)
 {
     const FmtFields fields{1, 1, 8000, 16, false};
     Bytes samples = SineSamples(fields, 1000.0, 0.5, 8000);
@@ -144,7 +146,7 @@ TEST(HostAppTest, ABarChartEndingInSilenceMarksThePeakOfEachBand)
     EXPECT_EQ(marked, (std::vector<int>{yTop - 2, yTop - 1}));
 }
 
-TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
+TEST_F(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
 {
     const FmtFields fields{1, 2, 44100, 16, false};
     const std::string wav = WorkPath("plain.wav");
@@ -163,7 +165,7 @@ TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
     }
 }
 
-TEST(HostAppTest, QuietPrintsNothingButStillWritesTheCsv)
+TEST_F(HostAppTest, QuietPrintsNothingButStillWritesTheCsv)
 {
     const FmtFields fields{1, 1, 8000, 16, false};
     const std::string wav = WorkPath("quiet.wav");
@@ -176,7 +178,7 @@ TEST(HostAppTest, QuietPrintsNothingButStillWritesTheCsv)
     EXPECT_EQ(CsvRows(csv).size(), 3u);
 }
 
-TEST(HostAppTest, ALongFileShowsProgressOnStandardError)
+TEST_F(HostAppTest, ALongFileShowsProgressOnStandardError)
 {
     // 70 seconds: long enough to need it, small enough to write quickly.
     const FmtFields fields{1, 1, 8000, 8, false};
@@ -192,7 +194,7 @@ TEST(HostAppTest, ALongFileShowsProgressOnStandardError)
     EXPECT_EQ(RunHost({wav, "--quiet"}).err, "");
 }
 
-TEST(HostAppTest, TheLevelsGoToStandardOutputAlone)
+TEST_F(HostAppTest, TheLevelsGoToStandardOutputAlone)
 {
     const FmtFields fields{1, 1, 8000, 16, false};
     const std::string wav = WorkPath("to stdout.wav");
@@ -207,7 +209,7 @@ TEST(HostAppTest, TheLevelsGoToStandardOutputAlone)
 }
 
 // The library's version comes from the resource in the loaded DLL.
-TEST(HostAppTest, VersionNamesTheHostAndTheLibrary)
+TEST_F(HostAppTest, VersionNamesTheHostAndTheLibrary)
 {
     const HostRun run = RunHost({"--version"});
     EXPECT_EQ(run.nExit, 0u);
@@ -217,7 +219,7 @@ TEST(HostAppTest, VersionNamesTheHostAndTheLibrary)
     EXPECT_EQ(lines[1], "Sonabar.dll " PROJECT_VERSION);
 }
 
-TEST(HostAppTest, HelpListsTheOptions)
+TEST_F(HostAppTest, HelpListsTheOptions)
 {
     const HostRun run = RunHost({"--help"});
     EXPECT_EQ(run.nExit, 0u);
@@ -260,7 +262,7 @@ std::vector<BadFileCase> BadFiles()
     };
 }
 
-TEST(HostAppTest, EachBadFileGivesOneLineNamingItAndAnExitStatus)
+TEST_F(HostAppTest, EachBadFileGivesOneLineNamingItAndAnExitStatus)
 {
     for (const BadFileCase& c : BadFiles()) {
         SCOPED_TRACE(c.pszName);
@@ -275,7 +277,7 @@ TEST(HostAppTest, EachBadFileGivesOneLineNamingItAndAnExitStatus)
     EXPECT_EQ(CsvRows(WorkPath("bad.csv")).size(), 1u);
 }
 
-TEST(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
+TEST_F(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
 {
     const std::string missing = WorkPath("no such file.wav");
     const std::string directory = WorkPath("a directory.wav");
@@ -294,7 +296,7 @@ TEST(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
 
 // Files written as programs in the wild write them, which a strict reader
 // would refuse: each plays in full, with its real length in the summary.
-TEST(HostAppTest, UnusualButSoundFilesPlayInFull)
+TEST_F(HostAppTest, UnusualButSoundFilesPlayInFull)
 {
     const FmtFields stereo{1, 2, 8000, 16, false};
     const FmtFields mono8{1, 1, 8000, 8, false};
@@ -330,7 +332,7 @@ TEST(HostAppTest, UnusualButSoundFilesPlayInFull)
 }
 
 // Each line names what was typed, or the default behind the fault, and what is allowed.
-TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
+TEST_F(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
 {
     const struct {
         std::vector<std::string> args;
@@ -349,8 +351,6 @@ TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
         {{"--png"}, "--png needs a value"},
         {{"--louder"}, "unknown option --louder (--help lists them)"},
     };
-    DeleteFileA("a.png");
-    DeleteFileA("b.png");
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.args[0]);
         const HostRun run = RunHost(c.args);
@@ -359,10 +359,11 @@ TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(run.out, "");
     }
-    EXPECT_FALSE(FileExists("a.png") || FileExists("b.png"));
+    // The host runs in the test's directory: a relative output would be there.
+    EXPECT_FALSE(FileExists(WorkPath("a.png")) || FileExists(WorkPath("b.png")));
 }
 
-TEST(HostAppTest, AnUnwritablePictureIsAHostFailure)
+TEST_F(HostAppTest, AnUnwritablePictureIsAHostFailure)
 {
     const HostRun run = RunHost({"--quiet", "--png", WorkPath("no such directory\\out.png")});
     EXPECT_EQ(run.nExit, 4u);

@@ -11,6 +11,8 @@
 
 namespace {
 
+class HostAppInputTest : public HostRunTest {};
+
 const FmtFields kStereo16{1, 2, 8000, 16, false};
 
 // Four whole blocks of a 1 kHz tone, the bin of band 2 of 8 at 8 kHz.
@@ -37,7 +39,7 @@ std::string Summary(const std::string& source, const std::string& length)
     return source + ": 8000 Hz, " + length + "; 8 bands of 500 Hz, 4096 samples per call, range 150:470";
 }
 
-TEST(HostAppInputTest, StandardInputPlaysAsTheFileWould)
+TEST_F(HostAppInputTest, StandardInputPlaysAsTheFileWould)
 {
     const Bytes wav = WavFile(kStereo16, ToneSamples(kStereo16));
     const std::string path = WorkPath("piped.wav");
@@ -65,7 +67,7 @@ TEST(HostAppInputTest, StandardInputPlaysAsTheFileWould)
 // sox and ffmpeg leave 0x7FFFF000 or 0xFFFFFFFF on a pipe, other writers
 // 0: from a file the length follows from the file's size, from a pipe it
 // is known when the sound ends. Either way every frame is played.
-TEST(HostAppInputTest, PlaceholderSizesPlayToTheEndOfTheData)
+TEST_F(HostAppInputTest, PlaceholderSizesPlayToTheEndOfTheData)
 {
     const Bytes samples = ToneSamples(kStereo16);
     const std::string expectedCsv = WorkPath("whole.csv");
@@ -91,7 +93,7 @@ TEST(HostAppInputTest, PlaceholderSizesPlayToTheEndOfTheData)
     }
 }
 
-TEST(HostAppInputTest, StandardInputThatFailsSaysSo)
+TEST_F(HostAppInputTest, StandardInputThatFailsSaysSo)
 {
     Bytes shortData = WavFile(kStereo16, Bytes(4000, 0));
     shortData[40] = 0x80; // 400000 bytes claimed, 4000 there
@@ -123,7 +125,7 @@ TEST(HostAppInputTest, StandardInputThatFailsSaysSo)
 
 // The progress of a sound of unknown length has no total, and comes only
 // once it has played as long as a file that shows progress.
-TEST(HostAppInputTest, ALongStreamShowsProgressWithoutATotal)
+TEST_F(HostAppInputTest, ALongStreamShowsProgressWithoutATotal)
 {
     const FmtFields fields{1, 1, 8000, 8, false};
     const HostRun longRun = RunHostPiped(Streamed(fields, Bytes(130 * 8000, 0x80), 0xFFFFFFFF), {"-"});
@@ -135,7 +137,7 @@ TEST(HostAppInputTest, ALongStreamShowsProgressWithoutATotal)
 }
 
 // However the file reaches standard input, an output never goes over it.
-TEST(HostAppInputTest, AnOutputNeverGoesOverTheFileOnStandardInput)
+TEST_F(HostAppInputTest, AnOutputNeverGoesOverTheFileOnStandardInput)
 {
     const std::string path = WorkPath("input and output.wav");
     const Bytes wav = WavFile(kStereo16, ToneSamples(kStereo16));
@@ -148,7 +150,7 @@ TEST(HostAppInputTest, AnOutputNeverGoesOverTheFileOnStandardInput)
     EXPECT_EQ(RunHostReading(path, {"-", "--bands", "8"}).out, RunHostPiped(wav, {"-", "--bands", "8"}).out);
 }
 
-TEST(HostAppInputTest, AWrongByteRateIsAWarningAndPlays)
+TEST_F(HostAppInputTest, AWrongByteRateIsAWarningAndPlays)
 {
     const Bytes samples = ToneSamples(kStereo16);
     Bytes fmt = FmtBody(kStereo16);
@@ -167,7 +169,7 @@ TEST(HostAppInputTest, AWrongByteRateIsAWarningAndPlays)
     EXPECT_EQ(CsvRows(WorkPath("byte rate.csv")), CsvRows(WorkPath("right.csv")));
 }
 
-TEST(HostAppInputTest, OtherFormatsAreNamedWithHowToPlayThem)
+TEST_F(HostAppInputTest, OtherFormatsAreNamedWithHowToPlayThem)
 {
     const struct {
         const char* pszName;
@@ -216,7 +218,7 @@ const FormatCase kFormatCases[] = {
     {"four channels without a mask", {1, 4, 8000, 16, false}},
 };
 
-TEST(HostAppInputTest, FilesOtherWritersWritePlayTheirTone)
+TEST_F(HostAppInputTest, FilesOtherWritersWritePlayTheirTone)
 {
     for (const FormatCase& c : kFormatCases) {
         SCOPED_TRACE(c.pszName);

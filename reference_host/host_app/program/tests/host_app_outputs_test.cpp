@@ -7,6 +7,8 @@
 
 namespace {
 
+class HostAppOutputsTest : public HostRunTest {};
+
 const std::string kPngSignature = "\x89PNG\r\n\x1a\n";
 
 std::string OutputsPath(const std::string& name)
@@ -184,7 +186,7 @@ const OutputCase kCases[] = {
      Left::kAsItWas},
 };
 
-TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
+TEST_F(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
 {
     const std::string song = OutputsPath("song.wav");
     const std::string out = OutputsPath("out");
@@ -194,7 +196,6 @@ TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
     CreateDirectoryA(OutputsPath("dir").c_str(), nullptr);
     const std::string linked = OutputsPath("linked.wav");
     WriteFileBytes(song, wav);
-    DeleteFileA(linked.c_str());
     ASSERT_TRUE(CreateHardLinkA(linked.c_str(), song.c_str(), nullptr));
     const Names kNames = {
         {"{song}", song},
@@ -244,13 +245,11 @@ TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
 
 // An output put in place of an earlier one keeps the attributes the file
 // had, as Windows keeps them when it replaces a file.
-TEST(HostAppOutputsTest, AReplacedOutputKeepsItsAttributes)
+TEST_F(HostAppOutputsTest, AReplacedOutputKeepsItsAttributes)
 {
     const std::string png = OutputsPath("attributes.png");
     const std::string csv = OutputsPath("attributes.csv");
     const DWORD kAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-    SetFileAttributesA(png.c_str(), FILE_ATTRIBUTE_NORMAL);
-    SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NORMAL);
     WriteFileText(png, kPngSignature + "an earlier picture");
     WriteFileText(csv, "");
     ASSERT_TRUE(SetFileAttributesA(png.c_str(), kAttributes));
@@ -266,11 +265,10 @@ TEST(HostAppOutputsTest, AReplacedOutputKeepsItsAttributes)
 }
 
 // A read-only output is left as it is, as a shell leaves it.
-TEST(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
+TEST_F(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
 {
     const std::string csv = OutputsPath("read-only.csv");
     const std::string old = "# HostApp levels: the previous levels\nblock,time_s\n";
-    SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NORMAL);
     WriteFileText(csv, old);
     ASSERT_TRUE(SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_READONLY));
     const HostRun run = RunHost({"--quiet", "--csv", csv});
@@ -278,12 +276,11 @@ TEST(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
     EXPECT_EQ(run.err.rfind("HostApp: " + csv + ": cannot write: ", 0), 0u) << run.err;
     EXPECT_EQ(ReadFileText(csv), old);
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
-    SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // The outputs are complete or not there: a run that fails once they are
 // open leaves the previous ones as they were and no temporary file.
-TEST(HostAppOutputsTest, AFailedRunKeepsThePreviousOutputs)
+TEST_F(HostAppOutputsTest, AFailedRunKeepsThePreviousOutputs)
 {
     const std::string png = OutputsPath("kept.png");
     const std::string csv = OutputsPath("kept.csv");

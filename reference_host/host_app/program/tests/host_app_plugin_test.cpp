@@ -9,6 +9,8 @@
 
 namespace {
 
+class HostAppPluginTest : public HostRunTest {};
+
 const std::string kSquare = "\xE2\x96\xA0"; // U+25A0 in UTF-8
 
 struct SetupCase {
@@ -46,7 +48,6 @@ std::wstring HostDirectory(const SetupCase& c)
     const std::wstring source = ProgramDirectory();
     CopyFileW((source + L"HostApp.exe").c_str(), (target + L"\\HostApp.exe").c_str(), FALSE);
     CopyFileW((source + L"Sonabar.dll").c_str(), (target + L"\\Sonabar.dll").c_str(), FALSE);
-    DeleteFileW((target + L"\\Tonewerk.dll").c_str());
     if (c.pszTonewerk) {
         EXPECT_TRUE(
             CopyFileW((source + c.pszTonewerk + L"Tonewerk.dll").c_str(), (target + L"\\Tonewerk.dll").c_str(), FALSE));
@@ -54,7 +55,7 @@ std::wstring HostDirectory(const SetupCase& c)
     return target + L"\\";
 }
 
-TEST(HostAppPluginTest, EachBrokenSetupIsShownOnStandardErrorWithStatus5)
+TEST_F(HostAppPluginTest, EachBrokenSetupIsShownOnStandardErrorWithStatus5)
 {
     const FmtFields fields{1, 2, 8000, 16, false};
     const std::string wav = WorkPath("setup.wav");
@@ -70,7 +71,7 @@ TEST(HostAppPluginTest, EachBrokenSetupIsShownOnStandardErrorWithStatus5)
 
 // Without a loadable library the host says which file, in the system's
 // words, and what to do when it is missing.
-TEST(HostAppPluginTest, ALibraryThatCannotBeLoadedIsNamedWithTheReason)
+TEST_F(HostAppPluginTest, ALibraryThatCannotBeLoadedIsNamedWithTheReason)
 {
     const struct {
         const char* pszName;
@@ -87,7 +88,6 @@ TEST(HostAppPluginTest, ALibraryThatCannotBeLoadedIsNamedWithTheReason)
         const std::wstring target(directory.begin(), directory.end());
         CopyFileW((ProgramDirectory() + L"HostApp.exe").c_str(), (target + L"HostApp.exe").c_str(), FALSE);
         CopyFileW((ProgramDirectory() + L"Tonewerk.dll").c_str(), (target + L"Tonewerk.dll").c_str(), FALSE);
-        DeleteFileA((directory + "Sonabar.dll").c_str());
         if (c.pszLibrary)
             WriteFileText(directory + "Sonabar.dll", c.pszLibrary);
         const HostRun run = RunHostIn(target, {"--quiet"});
