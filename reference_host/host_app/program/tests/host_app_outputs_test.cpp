@@ -264,6 +264,21 @@ TEST_F(HostAppOutputsTest, AReplacedOutputKeepsItsAttributes)
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
 }
 
+// Where the file system keeps the flag that keeps a file out of the search
+// index, a replaced output keeps it too.
+TEST_F(HostAppOutputsTest, AReplacedOutputStaysOutOfTheSearchIndex)
+{
+    const std::string csv = OutputsPath("not indexed.csv");
+    WriteFileText(csv, "");
+    ASSERT_TRUE(SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+    if (!(GetFileAttributesA(csv.c_str()) & FILE_ATTRIBUTE_NOT_CONTENT_INDEXED))
+        GTEST_SKIP() << "the file system drops FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, as Wine's does";
+    const HostRun run = RunHost({"--quiet", "--csv", csv});
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    EXPECT_EQ(ReadFileText(csv).rfind("# HostApp levels:", 0), 0u);
+    EXPECT_NE(GetFileAttributesA(csv.c_str()) & FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, 0u);
+}
+
 // A read-only output is left as it is, as a shell leaves it.
 TEST_F(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
 {
