@@ -142,6 +142,25 @@ TEST_F(HostAppTest, ABarChartEndingInSilenceMarksThePeakOfEachBand)
     EXPECT_EQ(marked, (std::vector<int>{yTop - 2, yTop - 1}));
 }
 
+// The call takes whole blocks: a short last block is made up with silence,
+// not with what the block before it held.
+TEST_F(HostAppTest, AShortLastBlockIsMadeUpWithSilence)
+{
+    const FmtFields fields{1, 1, 8000, 16, false};
+    Bytes samples = SineSamples(fields, 1000.0, 0.5, 2 * 2048);
+    samples.resize(samples.size() + 2 * 10, 0);
+    const std::string wav = WorkPath("short last block.wav");
+    const std::string csv = WorkPath("short last block.csv");
+    WriteFileBytes(wav, WavFile(fields, samples));
+    const HostRun run = RunHost({"--quiet", wav, "--bands", "8", "--csv", csv});
+    ASSERT_EQ(run.nExit, 0u) << run.err;
+    const std::vector<std::vector<double>> rows = CsvRows(csv);
+    ASSERT_EQ(rows.size(), 3u);
+    // 1 kHz is the bin of band 2 of 8 at 8 kHz.
+    EXPECT_GT(rows[1][2 + 2], 440.0);
+    EXPECT_EQ(std::vector<double>(rows[2].begin() + 2, rows[2].end()), std::vector<double>(8, 0.0));
+}
+
 TEST_F(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
 {
     const FmtFields fields{1, 2, 44100, 16, false};
