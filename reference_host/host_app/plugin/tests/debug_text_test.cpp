@@ -17,7 +17,7 @@ TEST(DebugTextTest, EachLineOfADebugStringOnALineOfItsOwn)
         {"no line end", "HostApp: debugger output: no line end\n"},
         {"one\r\ntwo\n", "HostApp: debugger output: one\nHostApp: debugger output: two\n"},
         {"a\n\nb", "HostApp: debugger output: a\nHostApp: debugger output: \nHostApp: debugger output: b\n"},
-        {"\x1b[2J\x07 tab\tkept", "HostApp: debugger output: ?[2J? tab\tkept\n"},
+        {"\x1b[2J\x07\x1f tab\tkept", "HostApp: debugger output: ?[2J?? tab\tkept\n"},
         {"", ""},
     };
     for (const auto& c : kCases)

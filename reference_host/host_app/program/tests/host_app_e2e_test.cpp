@@ -13,6 +13,8 @@
 
 namespace {
 
+class HostAppTest : public HostRunTest {};
+
 struct ToneCase {
     const char* pszName;
     FmtFields fields;
@@ -22,18 +24,14 @@ struct ToneCase {
     uint32_t nFrames;
 };
 
-// Tones on a band's bin and between bins, in every encoding; whole blocks,
-// so the last block, the one the bar chart shows, holds the tone throughout.
+// Tones at the default block, at another, and at more bands than the
+// picture has pixel rows and its bar chart pixel columns (the unit tests
+// decode every encoding and draw every band count); whole blocks, so the
+// last block, the one the bar chart shows, holds the tone throughout.
 const ToneCase kToneCases[] = {
     {"16-bit stereo, on the bin of band 7", {1, 2, 48000, 16, false}, 5250.0, 32, 4096, 12 * 2048},
-    {"24-bit mono, between bins", {1, 1, 22050, 24, false}, 3000.0, 32, 4096, 10 * 2048},
     {"float stereo, 64 bands of a longer block", {3, 2, 44100, 32, false}, 15100.0, 64, 8192, 8 * 4096},
-    {"unsigned 8-bit mono at 8 kHz, on the bin of band 8", {1, 1, 8000, 8, false}, 1000.0, 16, 1024, 16 * 512},
-    {"extensible 32-bit stereo at 96 kHz", {1, 2, 96000, 32, true}, 20000.0, 48, 2048, 20 * 1024},
-    // More bands than the picture has pixel rows, and than its bar chart has
-    // pixel columns: on the bin of band 23 of 512 and band 46 of 1024.
-    {"512 bands, on bin 46", {1, 1, 44100, 16, false}, 46 * 44100.0 / 2048, 512, 4096, 8 * 2048},
-    {"1024 bands, on bin 46", {1, 1, 44100, 16, false}, 46 * 44100.0 / 2048, 1024, 4096, 8 * 2048},
+    {"1024 bands, on the bin of band 46", {1, 1, 44100, 16, false}, 46 * 44100.0 / 2048, 1024, 4096, 8 * 2048},
 };
 
 // The level a band's cell shows: the loudest of the bands that share it.
@@ -44,7 +42,7 @@ int32_t CellLevel(const std::vector<double>& row, int32_t nBand, int32_t nBands,
     return static_cast<int32_t>(*std::max_element(row.begin() + 2 + bands.nFirst, row.begin() + 2 + bands.nEnd));
 }
 
-TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
+TEST_F(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
 {
     for (const ToneCase& c : kToneCases) {
         SCOPED_TRACE(c.pszName);
@@ -111,7 +109,7 @@ TEST(HostAppTest, LoudestBandAndBrightestRowAreTheTone)
 
 // A tone, then a second of silence: the last block is silent, and the
 // chart marks the tone's band at the peak the CSV holds for it.
-TEST(HostAppTest, ABarChartEndingInSilenceMarksThePeakOfEachBand)
+TEST_F(HostAppTest, ABarChartEndingInSilenceMarksThePeakOfEachBand)
 {
     const FmtFields fields{1, 1, 8000, 16, false};
     Bytes samples = SineSamples(fields, 1000.0, 0.5, 8000);
@@ -144,7 +142,26 @@ TEST(HostAppTest, ABarChartEndingInSilenceMarksThePeakOfEachBand)
     EXPECT_EQ(marked, (std::vector<int>{yTop - 2, yTop - 1}));
 }
 
-TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
+// The call takes whole blocks: a short last block is made up with silence,
+// not with what the block before it held.
+TEST_F(HostAppTest, AShortLastBlockIsMadeUpWithSilence)
+{
+    const FmtFields fields{1, 1, 8000, 16, false};
+    Bytes samples = SineSamples(fields, 1000.0, 0.5, 2 * 2048);
+    samples.resize(samples.size() + 2 * 10, 0);
+    const std::string wav = WorkPath("short last block.wav");
+    const std::string csv = WorkPath("short last block.csv");
+    WriteFileBytes(wav, WavFile(fields, samples));
+    const HostRun run = RunHost({"--quiet", wav, "--bands", "8", "--csv", csv});
+    ASSERT_EQ(run.nExit, 0u) << run.err;
+    const std::vector<std::vector<double>> rows = CsvRows(csv);
+    ASSERT_EQ(rows.size(), 3u);
+    // 1 kHz is the bin of band 2 of 8 at 8 kHz.
+    EXPECT_GT(rows[1][2 + 2], 440.0);
+    EXPECT_EQ(std::vector<double>(rows[2].begin() + 2, rows[2].end()), std::vector<double>(8, 0.0));
+}
+
+TEST_F(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
 {
     const FmtFields fields{1, 2, 44100, 16, false};
     const std::string wav = WorkPath("plain.wav");
@@ -163,7 +180,7 @@ TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
     }
 }
 
-TEST(HostAppTest, QuietPrintsNothingButStillWritesTheCsv)
+TEST_F(HostAppTest, QuietPrintsNothingButStillWritesTheCsv)
 {
     const FmtFields fields{1, 1, 8000, 16, false};
     const std::string wav = WorkPath("quiet.wav");
@@ -176,7 +193,7 @@ TEST(HostAppTest, QuietPrintsNothingButStillWritesTheCsv)
     EXPECT_EQ(CsvRows(csv).size(), 3u);
 }
 
-TEST(HostAppTest, ALongFileShowsProgressOnStandardError)
+TEST_F(HostAppTest, ALongFileShowsProgressOnStandardError)
 {
     // 70 seconds: long enough to need it, small enough to write quickly.
     const FmtFields fields{1, 1, 8000, 8, false};
@@ -192,7 +209,7 @@ TEST(HostAppTest, ALongFileShowsProgressOnStandardError)
     EXPECT_EQ(RunHost({wav, "--quiet"}).err, "");
 }
 
-TEST(HostAppTest, TheLevelsGoToStandardOutputAlone)
+TEST_F(HostAppTest, TheLevelsGoToStandardOutputAlone)
 {
     const FmtFields fields{1, 1, 8000, 16, false};
     const std::string wav = WorkPath("to stdout.wav");
@@ -207,7 +224,7 @@ TEST(HostAppTest, TheLevelsGoToStandardOutputAlone)
 }
 
 // The library's version comes from the resource in the loaded DLL.
-TEST(HostAppTest, VersionNamesTheHostAndTheLibrary)
+TEST_F(HostAppTest, VersionNamesTheHostAndTheLibrary)
 {
     const HostRun run = RunHost({"--version"});
     EXPECT_EQ(run.nExit, 0u);
@@ -217,65 +234,51 @@ TEST(HostAppTest, VersionNamesTheHostAndTheLibrary)
     EXPECT_EQ(lines[1], "Sonabar.dll " PROJECT_VERSION);
 }
 
-TEST(HostAppTest, HelpListsTheOptions)
+TEST_F(HostAppTest, HelpPrintsTheUsage)
 {
     const HostRun run = RunHost({"--help"});
     EXPECT_EQ(run.nExit, 0u);
-    EXPECT_EQ(RunHost({"-h"}).out, run.out);
-    for (const char* pszOption : {"--bands", "--block", "--range", "--png", "--csv", "--fast", "--quiet"})
-        EXPECT_NE(run.out.find(pszOption), std::string::npos) << pszOption;
+    EXPECT_EQ(run.out, UsageText());
+    EXPECT_EQ(run.err, "");
 }
 
-struct BadFileCase {
-    const char* pszName;
-    Bytes file;
-    DWORD nExit;
-    const char* pszError;
-};
-
-std::vector<BadFileCase> BadFiles()
+// The reader's tests name every fault of a file; here one of each way a
+// bad file ends the run. A header the reader refuses gives one line naming
+// the file and writes nothing; a data chunk that claims more than the file
+// holds plays what it holds and says so.
+TEST_F(HostAppTest, ABadFileGivesOneLineNamingItAndAnExitStatus)
 {
     const FmtFields pcm16{1, 2, 8000, 16, false};
-    const Bytes fmt = Chunk("fmt ", FmtBody(pcm16));
-    Bytes cutHeader = RiffWave({fmt});
-    cutHeader.resize(30);
-    Bytes badAlign = FmtBody(pcm16);
-    badAlign[12] = 3;
     Bytes adpcm = FmtBody(pcm16);
     adpcm[0] = 2;
-    const Bytes text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'};
-    return {
-        {"not RIFF/WAVE", text, 1, "not a RIFF/WAVE file"},
-        {"truncated header", cutHeader, 1, "truncated header: the file ends inside the fmt chunk"},
-        {"inconsistent header", RiffWave({Chunk("fmt ", badAlign), Chunk("data", Bytes(8, 0))}), 1,
-         "inconsistent header: block align 3, expected 4"},
-        {"unsupported encoding", RiffWave({Chunk("fmt ", adpcm), Chunk("data", Bytes(8, 0))}), 1,
-         "unsupported encoding: format tag 2 (only integer PCM, float, \xC2\xB5-law and A-law are supported)"},
-        {"16-bit A-law", WavFile({6, 1, 8000, 16, false}, Bytes(12, 0)), 1, "unsupported encoding: 16-bit A-law"},
-        {"empty data chunk", WavFile(pcm16, {}), 1, "no samples: the data chunk is empty"},
-        {"data chunk with nothing in it", RiffWave({fmt, Chunk("data", {}, 4000)}), 1,
-         "no samples: the file ends where its data chunk begins"},
-        {"data chunk claiming more than the file", RiffWave({fmt, Chunk("data", Bytes(4000, 0), 400000)}), 3,
-         "the data chunk claims 100000 frames but the file holds 1000; played those"},
+    const struct {
+        const char* pszName;
+        Bytes file;
+        DWORD nExit;
+        const char* pszError;
+        size_t nBlocksPlayed;
+    } kCases[] = {
+        {"refused", RiffWave({Chunk("fmt ", adpcm), Chunk("data", Bytes(8, 0))}), 1,
+         "unsupported encoding: format tag 2 (only integer PCM, float, \xC2\xB5-law and A-law are supported)", 0},
+        {"short", RiffWave({Chunk("fmt ", FmtBody(pcm16)), Chunk("data", Bytes(4000, 0), 400000)}), 3,
+         "the data chunk claims 100000 frames but the file holds 1000; played those", 1},
     };
-}
-
-TEST(HostAppTest, EachBadFileGivesOneLineNamingItAndAnExitStatus)
-{
-    for (const BadFileCase& c : BadFiles()) {
+    for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
-        const std::string wav = WorkPath("bad.wav");
-        const std::string csv = WorkPath("bad.csv");
+        const std::string wav = WorkPath(std::string(c.pszName) + ".wav");
+        const std::string csv = WorkPath(std::string(c.pszName) + ".csv");
         WriteFileBytes(wav, c.file);
         const HostRun run = RunHost({wav, "--csv", csv});
         EXPECT_EQ(run.nExit, c.nExit);
         EXPECT_EQ(run.err, "HostApp: " + wav + ": " + c.pszError + "\n");
+        if (c.nBlocksPlayed == 0)
+            EXPECT_FALSE(FileExists(csv));
+        else
+            EXPECT_EQ(CsvRows(csv).size(), c.nBlocksPlayed);
     }
-    // What a short data chunk held is played.
-    EXPECT_EQ(CsvRows(WorkPath("bad.csv")).size(), 1u);
 }
 
-TEST(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
+TEST_F(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
 {
     const std::string missing = WorkPath("no such file.wav");
     const std::string directory = WorkPath("a directory.wav");
@@ -292,77 +295,39 @@ TEST(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
     }
 }
 
-// Files written as programs in the wild write them, which a strict reader
-// would refuse: each plays in full, with its real length in the summary.
-TEST(HostAppTest, UnusualButSoundFilesPlayInFull)
+// A file as programs in the wild write it, which a strict reader would
+// refuse (the reader's tests hold the others): odd-sized chunks before and
+// after the sound. It plays in full, with its real length in the summary.
+TEST_F(HostAppTest, AnUnusualButSoundFilePlaysInFull)
 {
     const FmtFields stereo{1, 2, 8000, 16, false};
-    const FmtFields mono8{1, 1, 8000, 8, false};
-    const Bytes tone = SineSamples(stereo, 1000.0, 0.5, 8001);
-    Bytes oddTone = SineSamples(mono8, 1000.0, 0.5, 8001);
-    Bytes unpadded = RiffWave({Chunk("fmt ", FmtBody(mono8)), Chunk("data", oddTone)});
-    unpadded.pop_back();
-    Bytes streamed = RiffWave({Chunk("fmt ", FmtBody(stereo)), Chunk("data", tone, 0xFFFFFFFF)});
-    streamed[4] = streamed[5] = streamed[6] = streamed[7] = 0xFF;
-    const struct {
-        const char* pszName;
-        Bytes file;
-    } kCases[] = {
-        {"LIST chunks before and after, odd-sized",
-         RiffWave({Chunk("LIST", Bytes(7, 'i')), Chunk("fmt ", FmtBody(stereo)), Chunk("data", tone),
-                   Chunk("LIST", Bytes(5, 'x'))})},
-        {"an odd data chunk at the end without its pad byte", unpadded},
-        {"the data size a writer to a pipe leaves", streamed},
-    };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.pszName);
-        const std::string wav = WorkPath("unusual.wav");
-        WriteFileBytes(wav, c.file);
-        const HostRun run = RunHost({wav, "--bands", "8"});
-        EXPECT_EQ(run.nExit, 0u) << run.err;
-        EXPECT_EQ(run.err, "");
-        const std::vector<std::string> lines = Lines(run.out);
-        ASSERT_EQ(lines.size(), 1u + 4u) << run.out;
-        EXPECT_EQ(lines[0].rfind("unusual.wav: 8000 Hz, 1.00 s; ", 0), 0u) << lines[0];
-        // 1 kHz is the bin of band 2 of 8 at 8 kHz.
-        EXPECT_NE(lines[2].find("loudest band 2 (1000 Hz)"), std::string::npos) << lines[2];
-    }
+    const std::string wav = WorkPath("unusual.wav");
+    WriteFileBytes(wav,
+                   RiffWave({Chunk("LIST", Bytes(7, 'i')), Chunk("fmt ", FmtBody(stereo)),
+                             Chunk("data", SineSamples(stereo, 1000.0, 0.5, 8001)), Chunk("LIST", Bytes(5, 'x'))}));
+    const HostRun run = RunHost({wav, "--bands", "8"});
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u + 4u) << run.out;
+    EXPECT_EQ(lines[0].rfind("unusual.wav: 8000 Hz, 1.00 s; ", 0), 0u) << lines[0];
+    // 1 kHz is the bin of band 2 of 8 at 8 kHz.
+    EXPECT_NE(lines[2].find("loudest band 2 (1000 Hz)"), std::string::npos) << lines[2];
 }
 
-// Each line names what was typed, or the default behind the fault, and what is allowed.
-TEST(HostAppTest, NonsenseOptionsGiveOneLineAndStatus2)
+// The option parser's tests name every fault of a command line; a process
+// shows one as one line and status 2, and plays and writes nothing.
+TEST_F(HostAppTest, ANonsenseOptionGivesOneLineAndStatus2)
 {
-    const struct {
-        std::vector<std::string> args;
-        const char* pszError;
-    } kCases[] = {
-        {{"--bands", "0"},
-         "--bands 0: must be a whole number from 1 to a quarter of --block, 1024 at the default "
-         "--block 4096"},
-        {{"--block", "8"},
-         "--block 8: holds at most 2 bands (a quarter of it), and --bands is 32 by default: give "
-         "--bands 2 or fewer"},
-        {{"--png", "a.png", "--png", "b.png"}, "--png is given twice, as a.png and as b.png: give it once"},
-        {{"--block", "1000"}, "--block 1000: must be a power of two from 8 to 1048576"},
-        {{"--range", "9:1"}, "--range 9:1: must be two whole numbers LO:HI with LO below HI"},
-        {{"--bands", "lots"}, "--bands lots: must be a whole number from 1 to a quarter of --block"},
-        {{"--png"}, "--png needs a value"},
-        {{"--louder"}, "unknown option --louder (--help lists them)"},
-    };
-    DeleteFileA("a.png");
-    DeleteFileA("b.png");
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.args[0]);
-        const HostRun run = RunHost(c.args);
-        EXPECT_EQ(run.nExit, 2u);
-        EXPECT_EQ(run.err.rfind(std::string("HostApp: ") + c.pszError, 0), 0u) << run.err;
-        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-        EXPECT_EQ(run.out, "");
-    }
-    EXPECT_FALSE(FileExists("a.png") || FileExists("b.png"));
+    const HostRun run = RunHost({"--png", "a.png", "--louder"});
+    EXPECT_EQ(run.nExit, 2u);
+    EXPECT_EQ(run.err, "HostApp: unknown option --louder (--help lists them)\n");
+    EXPECT_EQ(run.out, "");
+    // The host runs in the test's directory: a relative output would be there.
+    EXPECT_FALSE(FileExists(WorkPath("a.png")));
 }
 
-TEST(HostAppTest, AnUnwritablePictureIsAHostFailure)
+TEST_F(HostAppTest, AnUnwritablePictureIsAHostFailure)
 {
     const HostRun run = RunHost({"--quiet", "--png", WorkPath("no such directory\\out.png")});
     EXPECT_EQ(run.nExit, 4u);

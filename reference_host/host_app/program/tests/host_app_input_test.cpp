@@ -11,6 +11,8 @@
 
 namespace {
 
+class HostAppInputTest : public HostRunTest {};
+
 const FmtFields kStereo16{1, 2, 8000, 16, false};
 
 // Four whole blocks of a 1 kHz tone, the bin of band 2 of 8 at 8 kHz.
@@ -37,7 +39,7 @@ std::string Summary(const std::string& source, const std::string& length)
     return source + ": 8000 Hz, " + length + "; 8 bands of 500 Hz, 4096 samples per call, range 150:470";
 }
 
-TEST(HostAppInputTest, StandardInputPlaysAsTheFileWould)
+TEST_F(HostAppInputTest, StandardInputPlaysAsTheFileWould)
 {
     const Bytes wav = WavFile(kStereo16, ToneSamples(kStereo16));
     const std::string path = WorkPath("piped.wav");
@@ -62,36 +64,36 @@ TEST(HostAppInputTest, StandardInputPlaysAsTheFileWould)
     EXPECT_EQ(DecodePng(WorkPath("from pipe.png")).nWidth, kPictureWidth);
 }
 
-// sox and ffmpeg leave 0x7FFFF000 or 0xFFFFFFFF on a pipe, other writers
-// 0: from a file the length follows from the file's size, from a pipe it
-// is known when the sound ends. Either way every frame is played.
-TEST(HostAppInputTest, PlaceholderSizesPlayToTheEndOfTheData)
+// sox leaves 0x7FFFF000 on a pipe (the reader's tests hold the other
+// placeholders): from a file the length follows from the file's size, from
+// a pipe it is known when the sound ends. Either way every frame is played.
+TEST_F(HostAppInputTest, APlaceholderSizePlaysToTheEndOfTheData)
 {
     const Bytes samples = ToneSamples(kStereo16);
     const std::string expectedCsv = WorkPath("whole.csv");
     WriteFileBytes(WorkPath("whole.wav"), WavFile(kStereo16, samples));
     ASSERT_EQ(RunHost({WorkPath("whole.wav"), "--bands", "8", "--csv", expectedCsv}).nExit, 0u);
-    for (uint32_t cbPlaceholder : {0x7FFFF000u, 0xFFFFFFFFu, 0u}) {
-        SCOPED_TRACE(cbPlaceholder);
-        const Bytes wav = Streamed(kStereo16, samples, cbPlaceholder);
-        const std::string path = WorkPath("streamed.wav");
-        const std::string csv = WorkPath("streamed.csv");
-        WriteFileBytes(path, wav);
-        const HostRun fromFile = RunHost({path, "--bands", "8", "--csv", csv});
-        EXPECT_EQ(fromFile.nExit, 0u) << fromFile.err;
-        EXPECT_EQ(fromFile.err, "");
-        EXPECT_EQ(Lines(fromFile.out).at(0), Summary("streamed.wav", "1.02 s"));
-        EXPECT_EQ(CsvRows(csv), CsvRows(expectedCsv));
+    const Bytes wav = Streamed(kStereo16, samples, 0x7FFFF000);
+    const std::string path = WorkPath("streamed.wav");
+    const std::string csv = WorkPath("streamed.csv");
+    WriteFileBytes(path, wav);
+    const HostRun fromFile = RunHost({path, "--bands", "8", "--csv", csv});
+    EXPECT_EQ(fromFile.nExit, 0u) << fromFile.err;
+    EXPECT_EQ(fromFile.err, "");
+    EXPECT_EQ(Lines(fromFile.out).at(0), Summary("streamed.wav", "1.02 s"));
+    EXPECT_EQ(CsvRows(csv), CsvRows(expectedCsv));
 
-        const HostRun fromPipe = RunHostPiped(wav, {"-", "--bands", "8", "--csv", csv});
-        EXPECT_EQ(fromPipe.nExit, 0u) << fromPipe.err;
-        EXPECT_EQ(fromPipe.err, "");
-        EXPECT_EQ(Lines(fromPipe.out).at(0), Summary("standard input", "length unknown"));
-        EXPECT_EQ(CsvRows(csv), CsvRows(expectedCsv));
-    }
+    const std::string pipedCsv = WorkPath("piped.csv");
+    const HostRun fromPipe = RunHostPiped(wav, {"-", "--bands", "8", "--csv", pipedCsv});
+    EXPECT_EQ(fromPipe.nExit, 0u) << fromPipe.err;
+    EXPECT_EQ(fromPipe.err, "");
+    EXPECT_EQ(Lines(fromPipe.out).at(0), Summary("standard input", "length unknown"));
+    EXPECT_EQ(CsvRows(pipedCsv), CsvRows(expectedCsv));
 }
 
-TEST(HostAppInputTest, StandardInputThatFailsSaysSo)
+// One input of each way a bad stream ends the run: short, refused by the
+// reader, of another format.
+TEST_F(HostAppInputTest, StandardInputThatFailsSaysSo)
 {
     Bytes shortData = WavFile(kStereo16, Bytes(4000, 0));
     shortData[40] = 0x80; // 400000 bytes claimed, 4000 there
@@ -106,7 +108,6 @@ TEST(HostAppInputTest, StandardInputThatFailsSaysSo)
         {"a real size it does not hold", shortData, 3,
          "standard input: the data chunk claims 100000 frames but the stream holds 1000; played those"},
         {"nothing", {}, 1, "standard input: empty file"},
-        {"text", {'h', 'e', 'l', 'l', 'o', '\n'}, 1, "standard input: not a RIFF/WAVE file"},
         {"FLAC",
          {'f', 'L', 'a', 'C', 0, 0, 0, 0x22},
          1,
@@ -123,7 +124,7 @@ TEST(HostAppInputTest, StandardInputThatFailsSaysSo)
 
 // The progress of a sound of unknown length has no total, and comes only
 // once it has played as long as a file that shows progress.
-TEST(HostAppInputTest, ALongStreamShowsProgressWithoutATotal)
+TEST_F(HostAppInputTest, ALongStreamShowsProgressWithoutATotal)
 {
     const FmtFields fields{1, 1, 8000, 8, false};
     const HostRun longRun = RunHostPiped(Streamed(fields, Bytes(130 * 8000, 0x80), 0xFFFFFFFF), {"-"});
@@ -135,7 +136,7 @@ TEST(HostAppInputTest, ALongStreamShowsProgressWithoutATotal)
 }
 
 // However the file reaches standard input, an output never goes over it.
-TEST(HostAppInputTest, AnOutputNeverGoesOverTheFileOnStandardInput)
+TEST_F(HostAppInputTest, AnOutputNeverGoesOverTheFileOnStandardInput)
 {
     const std::string path = WorkPath("input and output.wav");
     const Bytes wav = WavFile(kStereo16, ToneSamples(kStereo16));
@@ -148,7 +149,7 @@ TEST(HostAppInputTest, AnOutputNeverGoesOverTheFileOnStandardInput)
     EXPECT_EQ(RunHostReading(path, {"-", "--bands", "8"}).out, RunHostPiped(wav, {"-", "--bands", "8"}).out);
 }
 
-TEST(HostAppInputTest, AWrongByteRateIsAWarningAndPlays)
+TEST_F(HostAppInputTest, AWrongByteRateIsAWarningAndPlays)
 {
     const Bytes samples = ToneSamples(kStereo16);
     Bytes fmt = FmtBody(kStereo16);
@@ -167,74 +168,43 @@ TEST(HostAppInputTest, AWrongByteRateIsAWarningAndPlays)
     EXPECT_EQ(CsvRows(WorkPath("byte rate.csv")), CsvRows(WorkPath("right.csv")));
 }
 
-TEST(HostAppInputTest, OtherFormatsAreNamedWithHowToPlayThem)
+// The signatures' tests know every format; a file of one is named with
+// the line that plays it.
+TEST_F(HostAppInputTest, AFileOfAnotherFormatIsNamedWithHowToPlayIt)
 {
-    const struct {
-        const char* pszName;
-        Bytes head;
-        const char* pszFormat;
-    } kCases[] = {
-        {"song.flac", {'f', 'L', 'a', 'C', 0, 0, 0, 0x22, 0x10, 0, 0x10, 0}, "a FLAC file"},
-        {"song.mp3", {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}, "an MP3 file"},
-        {"tagless.mp3", {0xFF, 0xFB, 0x90, 0x64, 0, 0}, "an MP3 file"},
-        {"song.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0}, "an Ogg file"},
-        {"song.aiff", {'F', 'O', 'R', 'M', 0, 0, 0x10, 0, 'A', 'I', 'F', 'F'}, "an AIFF file"},
-    };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.pszName);
-        const std::string path = WorkPath(c.pszName);
-        Bytes file = c.head;
-        file.resize(4096, 0x55);
-        WriteFileBytes(path, file);
-        const HostRun run = RunHost({path});
-        EXPECT_EQ(run.nExit, 1u);
-        EXPECT_EQ(run.err, "HostApp: " + path + ": " + c.pszFormat +
-                               ", not RIFF/WAVE; play it through sox or ffmpeg into standard input: sox \"" + path +
-                               "\" -t wav - | HostApp.exe -, or ffmpeg -i \"" + path + "\" -f wav - | HostApp.exe -\n");
-        EXPECT_EQ(run.out, "");
-    }
+    const std::string path = WorkPath("song.flac");
+    Bytes file = {'f', 'L', 'a', 'C', 0, 0, 0, 0x22, 0x10, 0, 0x10, 0};
+    file.resize(4096, 0x55);
+    WriteFileBytes(path, file);
+    const HostRun run = RunHost({path});
+    EXPECT_EQ(run.nExit, 1u);
+    EXPECT_EQ(run.err, "HostApp: " + path +
+                           ": a FLAC file, not RIFF/WAVE; play it through sox or ffmpeg into standard input: sox \"" +
+                           path + "\" -t wav - | HostApp.exe -, or ffmpeg -i \"" + path +
+                           "\" -f wav - | HostApp.exe -\n");
+    EXPECT_EQ(run.out, "");
 }
 
-struct FormatCase {
-    const char* pszName;
-    FmtFields fields;
-};
-
-// Files other programs write: each plays its tone in its band, as a 16-bit
-// file of it does.
-const FormatCase kFormatCases[] = {
-    {"RIFX 16-bit stereo", {1, 2, 8000, 16, false, 0, 0, true}},
-    {"RIFX 24-bit extensible mono", {1, 1, 8000, 24, true, 0, 0, true}},
-    {"RIFX float stereo", {3, 2, 8000, 32, false, 0, 0, true}},
-    {"64-bit float stereo", {3, 2, 8000, 64, false}},
-    {"20 valid bits in 24", {1, 2, 8000, 24, true, 20}},
-    {"12-bit in 16", {1, 1, 8000, 12, false}},
-    {"5-bit in 8", {1, 1, 8000, 5, false}},
-    {"48-bit integer", {1, 2, 8000, 48, false}},
-    {"64-bit integer, big-endian", {1, 1, 8000, 64, true, 0, 0, true}},
-    {"5.1 with its mask", {1, 6, 8000, 16, true, 0, 0x3F}},
-    {"four channels without a mask", {1, 4, 8000, 16, false}},
-};
-
-TEST(HostAppInputTest, FilesOtherWritersWritePlayTheirTone)
+// A file another writer writes, big-endian and extensible, plays its tone
+// in its band (the reader's tests decode every encoding, byte order and
+// channel layout).
+TEST_F(HostAppInputTest, AFileOfAnotherWriterPlaysItsTone)
 {
-    for (const FormatCase& c : kFormatCases) {
-        SCOPED_TRACE(c.pszName);
-        const std::string path = WorkPath("format.wav");
-        const std::string csv = WorkPath("format.csv");
-        WriteFileBytes(path, WavFile(c.fields, ToneSamples(c.fields)));
-        const HostRun run = RunHost({path, "--bands", "8", "--csv", csv});
-        EXPECT_EQ(run.nExit, 0u) << run.err;
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(Lines(run.out).at(0), Summary("format.wav", "1.02 s"));
-        const std::vector<std::vector<double>> rows = CsvRows(csv);
-        ASSERT_EQ(rows.size(), 4u);
-        for (const std::vector<double>& row : rows) {
-            ASSERT_EQ(row.size(), 2u + 8u);
-            EXPECT_EQ(std::max_element(row.begin() + 2, row.end()) - (row.begin() + 2), 2) << "block " << row[0];
-            // A tone at half of full scale, on its bin.
-            EXPECT_GT(row[2 + 2], 440.0) << "block " << row[0];
-        }
+    const FmtFields fields{1, 1, 8000, 24, true, 0, 0, true};
+    const std::string path = WorkPath("format.wav");
+    const std::string csv = WorkPath("format.csv");
+    WriteFileBytes(path, WavFile(fields, ToneSamples(fields)));
+    const HostRun run = RunHost({path, "--bands", "8", "--csv", csv});
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Lines(run.out).at(0), Summary("format.wav", "1.02 s"));
+    const std::vector<std::vector<double>> rows = CsvRows(csv);
+    ASSERT_EQ(rows.size(), 4u);
+    for (const std::vector<double>& row : rows) {
+        ASSERT_EQ(row.size(), 2u + 8u);
+        EXPECT_EQ(std::max_element(row.begin() + 2, row.end()) - (row.begin() + 2), 2) << "block " << row[0];
+        // A tone at half of full scale, on its bin.
+        EXPECT_GT(row[2 + 2], 440.0) << "block " << row[0];
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+class HostAppOutputsTest : public HostRunTest {};
+
 const std::string kPngSignature = "\x89PNG\r\n\x1a\n";
 
 std::string OutputsPath(const std::string& name)
@@ -71,20 +73,16 @@ struct OutputCase {
 };
 
 const char kText[] = "notes that matter\n";
-const char kOtherCsv[] = "name,score\nada,3\n";
 
+// The sound file however its path is spelled, which only the file system
+// tells, and one output of each outcome; the checks' own tests decide
+// every kind of existing file.
 const OutputCase kCases[] = {
     {"--png naming the sound file",
      nullptr,
      {"--png", "{song}", "{song}"},
      2,
      "--png {song}: that is the sound file being played; the picture needs a file of its own",
-     Left::kAsItWas},
-    {"--csv naming the sound file",
-     nullptr,
-     {"--quiet", "{song}", "--csv", "{song}"},
-     2,
-     "--csv {song}: that is the sound file being played",
      Left::kAsItWas},
     {"--png naming it in capitals",
      nullptr,
@@ -110,29 +108,11 @@ const OutputCase kCases[] = {
      2,
      "--png {LINKED}: that is the sound file",
      Left::kAsItWas},
-    {"--force does not let it go over the sound file",
-     nullptr,
-     {"--force", "--csv", "{song}", "{song}"},
-     2,
-     "--csv {song}: that is the sound file",
-     Left::kAsItWas},
     {"--force does not let it go through a hard link",
      nullptr,
      {"--force", "--csv", "{LINKED}", "{song}"},
      2,
      "--csv {LINKED}: that is the sound file",
-     Left::kAsItWas},
-    {"--png over the sound file, the name forgotten",
-     nullptr,
-     {"--png", "{song}"},
-     2,
-     "--png {song}: exists and is not a PNG picture; --force writes over it",
-     Left::kAsItWas},
-    {"--csv over the sound file, the name forgotten",
-     nullptr,
-     {"--csv", "{song}", "--quiet"},
-     2,
-     "--csv {song}: exists and is not a CSV file of HostApp's; --force writes over it",
      Left::kAsItWas},
     {"--png over a text file",
      kText,
@@ -142,22 +122,8 @@ const OutputCase kCases[] = {
      Left::kAsItWas},
     {"--png over a text file, forced", kText, {"--force", "--png", "{out}"}, 0, "", Left::kPng},
     {"--png over an earlier picture", "\x89PNG\r\n\x1a\nold", {"--png", "{out}"}, 0, "", Left::kPng},
-    {"--png over an empty file", "", {"--png", "{out}"}, 0, "", Left::kPng},
-    {"--csv over another program's CSV",
-     kOtherCsv,
-     {"--csv", "{out}"},
-     2,
-     "--csv {out}: exists and is not a CSV file of HostApp's; --force writes over it",
-     Left::kAsItWas},
-    {"--csv over another program's CSV, forced", kOtherCsv, {"--csv", "{out}", "--force"}, 0, "", Left::kCsv},
     {"--csv over an earlier one",
      "# HostApp levels: sample rate 1 Hz\nblock,time_s\n",
-     {"--csv", "{out}"},
-     0,
-     "",
-     Left::kCsv},
-    {"--csv over one of an earlier version",
-     "block,time_s,band0,band1\n0,0.000000,1,2\n",
      {"--csv", "{out}"},
      0,
      "",
@@ -184,7 +150,7 @@ const OutputCase kCases[] = {
      Left::kAsItWas},
 };
 
-TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
+TEST_F(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
 {
     const std::string song = OutputsPath("song.wav");
     const std::string out = OutputsPath("out");
@@ -194,7 +160,6 @@ TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
     CreateDirectoryA(OutputsPath("dir").c_str(), nullptr);
     const std::string linked = OutputsPath("linked.wav");
     WriteFileBytes(song, wav);
-    DeleteFileA(linked.c_str());
     ASSERT_TRUE(CreateHardLinkA(linked.c_str(), song.c_str(), nullptr));
     const Names kNames = {
         {"{song}", song},
@@ -244,13 +209,11 @@ TEST(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
 
 // An output put in place of an earlier one keeps the attributes the file
 // had, as Windows keeps them when it replaces a file.
-TEST(HostAppOutputsTest, AReplacedOutputKeepsItsAttributes)
+TEST_F(HostAppOutputsTest, AReplacedOutputKeepsItsAttributes)
 {
     const std::string png = OutputsPath("attributes.png");
     const std::string csv = OutputsPath("attributes.csv");
     const DWORD kAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-    SetFileAttributesA(png.c_str(), FILE_ATTRIBUTE_NORMAL);
-    SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NORMAL);
     WriteFileText(png, kPngSignature + "an earlier picture");
     WriteFileText(csv, "");
     ASSERT_TRUE(SetFileAttributesA(png.c_str(), kAttributes));
@@ -265,12 +228,26 @@ TEST(HostAppOutputsTest, AReplacedOutputKeepsItsAttributes)
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
 }
 
+// Where the file system keeps the flag that keeps a file out of the search
+// index, a replaced output keeps it too.
+TEST_F(HostAppOutputsTest, AReplacedOutputStaysOutOfTheSearchIndex)
+{
+    const std::string csv = OutputsPath("not indexed.csv");
+    WriteFileText(csv, "");
+    ASSERT_TRUE(SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+    if (!(GetFileAttributesA(csv.c_str()) & FILE_ATTRIBUTE_NOT_CONTENT_INDEXED))
+        GTEST_SKIP() << "the file system drops FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, as Wine's does";
+    const HostRun run = RunHost({"--quiet", "--csv", csv});
+    EXPECT_EQ(run.nExit, 0u) << run.err;
+    EXPECT_EQ(ReadFileText(csv).rfind("# HostApp levels:", 0), 0u);
+    EXPECT_NE(GetFileAttributesA(csv.c_str()) & FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, 0u);
+}
+
 // A read-only output is left as it is, as a shell leaves it.
-TEST(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
+TEST_F(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
 {
     const std::string csv = OutputsPath("read-only.csv");
     const std::string old = "# HostApp levels: the previous levels\nblock,time_s\n";
-    SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NORMAL);
     WriteFileText(csv, old);
     ASSERT_TRUE(SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_READONLY));
     const HostRun run = RunHost({"--quiet", "--csv", csv});
@@ -278,12 +255,11 @@ TEST(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
     EXPECT_EQ(run.err.rfind("HostApp: " + csv + ": cannot write: ", 0), 0u) << run.err;
     EXPECT_EQ(ReadFileText(csv), old);
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
-    SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // The outputs are complete or not there: a run that fails once they are
 // open leaves the previous ones as they were and no temporary file.
-TEST(HostAppOutputsTest, AFailedRunKeepsThePreviousOutputs)
+TEST_F(HostAppOutputsTest, AFailedRunKeepsThePreviousOutputs)
 {
     const std::string png = OutputsPath("kept.png");
     const std::string csv = OutputsPath("kept.csv");

@@ -16,17 +16,41 @@ namespace {
 
 const DWORD kHangMilliseconds = 30000;
 
-// A directory of this test program's own for the files it writes.
+// The directory of this test program's own, which holds one for each test.
+std::string ProgramWorkDirectory()
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    return std::string(temp) + "host_app_e2e";
+}
+
+// The running test's directory, named for it.
 std::string WorkDirectory()
 {
-    static std::string directory;
-    if (directory.empty()) {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        directory = std::string(temp) + "host_app_e2e\\";
-        CreateDirectoryA(directory.c_str(), nullptr);
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    return ProgramWorkDirectory() + "\\" + test.test_suite_name() + "." + test.name();
+}
+
+// Removes path and all it holds, read-only files too.
+void RemoveTree(const std::wstring& path)
+{
+    WIN32_FIND_DATAW found;
+    const HANDLE hFind = FindFirstFileW((path + L"\\*").c_str(), &found);
+    if (hFind != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            const std::wstring inner = path + L"\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                if (name != L"." && name != L"..")
+                    RemoveTree(inner);
+            } else {
+                SetFileAttributesW(inner.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(inner.c_str());
+            }
+        } while (FindNextFileW(hFind, &found));
+        FindClose(hFind);
     }
-    return directory;
+    RemoveDirectoryW(path.c_str());
 }
 
 struct Feed {
@@ -50,9 +74,23 @@ DWORD WINAPI WriteFeed(void* pParameter)
 
 }
 
+void HostRunTest::SetUp()
+{
+    const std::string directory = WorkDirectory();
+    CreateDirectoryA(ProgramWorkDirectory().c_str(), nullptr);
+    RemoveTree(Utf16(directory));
+    ASSERT_TRUE(CreateDirectoryA(directory.c_str(), nullptr))
+        << "cannot make an empty " << directory << ": error " << GetLastError();
+}
+
+void HostRunTest::TearDown()
+{
+    RemoveTree(Utf16(WorkDirectory()));
+}
+
 std::string WorkPath(const std::string& name)
 {
-    return WorkDirectory() + name;
+    return WorkDirectory() + "\\" + name;
 }
 
 void WriteFileBytes(const std::string& path, const Bytes& bytes)
@@ -114,8 +152,8 @@ HostRun RunWithInput(const std::wstring& directory, const std::vector<std::strin
     startup.hStdError = hErr;
     PROCESS_INFORMATION process = {};
     HostRun run;
-    const BOOL bStarted =
-        CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    const BOOL bStarted = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                         Utf16(WorkDirectory()).c_str(), &startup, &process);
     CloseHandle(hOut);
     CloseHandle(hErr);
     CloseHandle(hIn);

@@ -6,12 +6,22 @@
 #include "reference_host/host_app/picture/image.h"
 #include "reference_host/host_app/sound/tests/wav_bytes.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
-// A path in a directory of the test program's own, reused by the next run.
+// Each test's files in a directory of its own, emptied before the test and
+// removed after it, pass or fail: neither a leftover of an earlier run nor
+// another test's files can change its result.
+class HostRunTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// A path in the running test's directory, where the host also runs.
 std::string WorkPath(const std::string& name);
 
 void WriteFileBytes(const std::string& path, const Bytes& bytes);

@@ -93,7 +93,7 @@ TEST(OptionsTest, RefusesNonsenseWithTheArgumentNamed)
         {{"--bands"}, "--bands needs a value"},
         {{"a.wav", "--png"}, "--png needs a value"},
         {{"--csv", ""}, "--csv needs a file name"},
-        {{"--speed", "2"}, "unknown option --speed"},
+        {{"--speed", "2"}, "unknown option --speed (--help lists them)"},
         {{"-q"}, "unknown option -q"},
         {{"a.wav", "b.wav"}, "more than one sound file: a.wav and b.wav"},
         // The second would silently win over the first.

@@ -27,6 +27,7 @@ const PlaceCase kPlaceCases[] = {
     {"top back left, centre and right", 0x38000, {L, B, R}},
     {"no mask: left and right in turn", 0, {L, R, L, R, L}},
     {"fewer speakers than channels: the rest in turn", 0x4 | 0x8, {B, N, L, R, L}},
+    {"fewer speakers than channels, the rest from an odd channel: in turn from the left", 0x7, {L, R, B, L, R}},
     {"a speaker bit of no known position: in turn", 0x3 | 1u << 20 | 1u << 31, {L, R, L, R}},
     {"more speakers than channels: the first ones", 0x3F, {L, R, B}},
 };

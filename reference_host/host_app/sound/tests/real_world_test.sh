@@ -8,7 +8,11 @@
 set -u
 run_win32=$1 host=$2 work=$3
 command -v sox >/dev/null || { echo "real_world_test: sox is not on PATH; tools/setup installs it" >&2; exit 1; }
+# A work directory of its own, emptied first and removed however the test ends.
+rm -rf "$work"
 mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
 failures=0
 
 fail() {

@@ -38,6 +38,11 @@ const DecodeCase kDecodeCases[] = {
     {"float -0.25 big-endian", {kFloat, 4, true}, {0xBE, 0x80, 0x00, 0x00}, -(1 << 29)},
     {"float 2.0 clamped", {kFloat, 4, false}, {0x00, 0x00, 0x00, 0x40}, INT32_MAX},
     {"float NaN", {kFloat, 4, false}, {0x00, 0x00, 0xC0, 0x7F}, 0},
+    // Rounded to the nearest, not cut toward zero, which would move every
+    // sample of a quiet signal: 1.5 * 2^-31 is 2, not 1.
+    {"float 1.5 * 2^-31, rounded", {kFloat, 4, false}, {0x00, 0x00, 0x40, 0x30}, 2},
+    {"float -1.75 * 2^-31, rounded", {kFloat, 4, true}, {0xB0, 0x60, 0x00, 0x00}, -2},
+    {"double 1.75 * 2^-31, rounded", {kFloat, 8, false}, {0, 0, 0, 0, 0, 0, 0x0C, 0x3E}, 2},
     {"double 0.5", {kFloat, 8, false}, {0, 0, 0, 0, 0, 0, 0xE0, 0x3F}, 1 << 30},
     {"double -1.0 big-endian", {kFloat, 8, true}, {0xBF, 0xF0, 0, 0, 0, 0, 0, 0}, INT32_MIN},
     {"double -3.0 clamped", {kFloat, 8, false}, {0, 0, 0, 0, 0, 0, 0x08, 0xC0}, INT32_MIN},

@@ -25,6 +25,8 @@ TEST(SoundSignatureTest, NamesTheFormatsUsersMeet)
         {Head("ID3\x04\0\0\0\0\x01\x02"), "an MP3 file"},
         {{0xFF, 0xFB, 0x90, 0x64}, "an MP3 file"},
         {{0xFF, 0xF3, 0x40}, "an MP3 file"},
+        // MPEG-2.5, whose frame sync is eleven bits, not twelve.
+        {{0xFF, 0xE3, 0x18, 0xC4}, "an MP3 file"},
         {{0xFF, 0xF1, 0x50, 0x80}, "an AAC file"},
         {Head("FORM\0\0\x10\0AIFF"), "an AIFF file"},
         {Head("FORM\0\0\x10\0AIFC"), "an AIFF-C file"},
@@ -45,6 +47,17 @@ TEST(SoundSignatureTest, NamesTheFormatsUsersMeet)
     }
 }
 
+// The line that plays a file of another format: sox or ffmpeg into the
+// host's standard input, the file's name quoted for the shell.
+TEST(SoundSignatureTest, SaysHowToPlayAFileOrStandardInputAllTheSame)
+{
+    EXPECT_EQ(ConversionHint("C:\\My Music\\song.flac"),
+              "play it through sox or ffmpeg into standard input: sox \"C:\\My Music\\song.flac\" -t wav - | "
+              "HostApp.exe -, or ffmpeg -i \"C:\\My Music\\song.flac\" -f wav - | HostApp.exe -");
+    EXPECT_EQ(ConversionHint("-"),
+              "play it through ffmpeg or sox on the way in, as in ... | ffmpeg -i - -f wav - | HostApp.exe -");
+}
+
 TEST(SoundSignatureTest, KnowsNothingElse)
 {
     const Bytes kCases[] = {
@@ -56,8 +69,10 @@ TEST(SoundSignatureTest, KnowsNothingElse)
         {},
         Head("fLa"),
         Head("FORM\0\0\x10\0AIF"),
-        // A frame sync of the reserved MPEG version, and a lone 0xFF.
+        // A frame sync of the reserved MPEG version, ten set bits where a
+        // sync has eleven, and a lone 0xFF.
         {0xFF, 0xEB, 0x90},
+        {0xFF, 0xDB, 0x90},
         {0xFF},
     };
     for (const Bytes& head : kCases)

@@ -62,16 +62,6 @@ void AppendNumber(Bytes& bytes, uint64_t nValue, size_t cbValue, bool bBigEndian
         bytes.push_back(static_cast<uint8_t>(nValue >> 8 * (bBigEndian ? cbValue - 1 - i : i)));
 }
 
-void AppendLe16(Bytes& bytes, uint16_t nValue)
-{
-    AppendNumber(bytes, nValue, 2, false);
-}
-
-void AppendLe32(Bytes& bytes, uint32_t nValue)
-{
-    AppendNumber(bytes, nValue, 4, false);
-}
-
 Bytes FmtBody(const FmtFields& fields)
 {
     const bool bBig = fields.bBigEndian;

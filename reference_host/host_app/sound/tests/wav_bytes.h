@@ -21,8 +21,6 @@ struct FmtFields {
 
 // nValue's cbValue low bytes in the order bBigEndian says.
 void AppendNumber(Bytes& bytes, uint64_t nValue, size_t cbValue, bool bBigEndian);
-void AppendLe16(Bytes& bytes, uint16_t nValue);
-void AppendLe32(Bytes& bytes, uint32_t nValue);
 
 // A consistent fmt chunk body: block align and byte rate follow from the fields.
 Bytes FmtBody(const FmtFields& fields);

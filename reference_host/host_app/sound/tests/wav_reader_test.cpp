@@ -64,7 +64,7 @@ Bytes FloatBytes(std::initializer_list<float> values)
     for (float fValue : values) {
         uint32_t nBits;
         memcpy(&nBits, &fValue, sizeof nBits);
-        AppendLe32(bytes, nBits);
+        AppendNumber(bytes, nBits, 4, false);
     }
     return bytes;
 }
@@ -241,6 +241,8 @@ TEST(WavReaderTest, PlaysStreamedSizesAndOddChunksWithoutTheirPadAtTheEnd)
     const Bytes fmt16 = Chunk("fmt ", FmtBody(stereo16));
     Bytes streamedPartFrame = RiffWave({Chunk("LIST", {1, 2, 3}), fmt16, Chunk("data", samples16, 0xFFFFFFFF)});
     streamedPartFrame.push_back(0x12);
+    Bytes streamedFrameLessAByte = RiffWave({fmt16, Chunk("data", samples16, 0xFFFFFFFF)});
+    streamedFrameLessAByte.insert(streamedFrameLessAByte.end(), {0x12, 0x34, 0x56});
     Bytes zeroDataOnly = Streamed(stereo16, samples16, 0);
     zeroDataOnly[4] = 36;
     const struct {
@@ -252,6 +254,7 @@ TEST(WavReaderTest, PlaysStreamedSizesAndOddChunksWithoutTheirPadAtTheEnd)
     } kCases[] = {
         {"data size 0xFFFFFFFF", Streamed(stereo16, samples16, 0xFFFFFFFF), stereo16, samples16, true},
         {"data size 0xFFFFFFFF, a part frame at the end", streamedPartFrame, stereo16, samples16, true},
+        {"data size 0xFFFFFFFF, a frame less a byte at the end", streamedFrameLessAByte, stereo16, samples16, true},
         {"sox's data size 0x7FFFF000", Streamed(stereo16, samples16, 0x7FFFF000), stereo16, samples16, true},
         {"sox's data size cut to 6-byte frames", Streamed(stereo24, samples24, 0x7FFFEFFC), stereo24, samples24, true},
         {"0x7FFFF000 in 6-byte frames", Streamed(stereo24, samples24, 0x7FFFF000), stereo24, samples24, true},
@@ -390,10 +393,13 @@ std::vector<BadFileCase> BadFiles()
         {"two fmt chunks", RiffWave({fmt, fmt, data}), "two fmt chunks"},
         {"fmt too short", RiffWave({Chunk("fmt ", Bytes(14, 0)), data}), "fmt chunk of 14 bytes"},
         {"fmt implausibly long", RiffWave({Chunk("fmt ", FmtBody(pcm16), 100000), data}), "fmt chunk of 100000 bytes"},
-        {"ends inside fmt", cutInsideFmt, "ends inside the fmt chunk"},
+        {"ends inside fmt", cutInsideFmt, "truncated header: the file ends inside the fmt chunk"},
         {"ends inside a chunk header", cutInsideHeader, "ends inside a chunk header"},
         {"ends inside another chunk", RiffWave({fmt, Chunk("LIST", {1, 2}, 5000)}), "ends inside the 'LIST' chunk"},
-        {"ADPCM", WithFmt(FmtWith(pcm16, 0, 2)), "unsupported encoding: format tag 2"},
+        {"ends inside a chunk of an unprintable name", RiffWave({fmt, Chunk("\x01\n\x7FZ", {1, 2}, 5000)}),
+         "ends inside the '???Z' chunk"},
+        {"ADPCM", WithFmt(FmtWith(pcm16, 0, 2)),
+         "unsupported encoding: format tag 2 (only integer PCM, float, \xC2\xB5-law and A-law are supported)"},
         {"0-bit PCM", WithFmt(FmtWith(pcm16, 14, 0)), "unsupported encoding: 0-bit integer PCM"},
         {"72-bit PCM", WithFmt(FmtBody({1, 1, 48000, 72, false})), "unsupported encoding: 72-bit integer PCM"},
         {"16-bit float", WithFmt(FmtBody({3, 2, 48000, 16, false})), "unsupported encoding: 16-bit float"},
@@ -408,7 +414,7 @@ std::vector<BadFileCase> BadFiles()
         {"block align", WithFmt(FmtWith(pcm16, 12, 6)), "inconsistent header: block align 6, expected 4"},
         {"24-bit samples in 4-byte containers", WithFmt(FmtWith({1, 2, 48000, 24, false}, 12, 8)),
          "inconsistent header: block align 8, expected 6"},
-        {"empty data chunk", RiffWave({fmt, Chunk("data", {})}), "no samples"},
+        {"empty data chunk", RiffWave({fmt, Chunk("data", {})}), "no samples: the data chunk is empty"},
         {"empty data chunk, other chunks after it", emptyThenList, "no samples"},
         {"data chunk smaller than a frame", RiffWave({fmt, Chunk("data", {1, 2, 3})}), "no samples"},
     };
