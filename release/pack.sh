@@ -36,10 +36,17 @@ zip_files() {
 cp "$sonabar" "$work/files/Sonabar.dll"
 cp "$sonabar" "$work/files/check/Sonabar.dll"
 cp "${sonabar%.dll}.pdb" "$work/debug/Sonabar.pdb"
-# Without the debug information of their runtime; objcopy writes no time
-# into the header with SOURCE_DATE_EPOCH 0, as the linker wrote none.
-SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-debug "$hostapp" "$work/files/check/HostApp.exe"
-SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-debug "$tonewerk" "$work/files/check/Tonewerk.dll"
+# Without a COFF symbol table, byte for byte as the linker writes them with
+# -s: no symbols, and the section name .eh_frame cut to the eight
+# characters a header holds, where a longer one would need the symbols'
+# string table. The same programs with their symbols are what a build of
+# the source archive leaves in build/win32/bin. objcopy writes no time into
+# the header with SOURCE_DATE_EPOCH 0, as the linker wrote none.
+strip_program() {
+    SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-all --rename-section .eh_frame=.eh_fram "$1" "$2"
+}
+strip_program "$hostapp" "$work/files/check/HostApp.exe"
+strip_program "$tonewerk" "$work/files/check/Tonewerk.dll"
 checksum=$(sha256sum "$sonabar" | cut -d ' ' -f 1)
 # What Notepad shows as lines on every Windows.
 crlf() { sed -e 's/$/\r/' "$@"; }
