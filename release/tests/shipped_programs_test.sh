@@ -24,7 +24,7 @@ same() {
 
 # field INFO NAME: the value of NAME in what version_strings printed.
 field() {
-    printf '%s\n' "$1" | sed -n "s/^$2: //p" | tr -d '\r'
+    printf '%s\n' "$1" | sed -n "s/^$2: //p"
 }
 
 for program in Sonabar.dll check/HostApp.exe check/Tonewerk.dll; do
@@ -33,9 +33,11 @@ for program in Sonabar.dll check/HostApp.exe check/Tonewerk.dll; do
             tr -s ' \n' ' ')" " PointerToSymbolTable: 0x0 SymbolCount: 0 "
 done
 
+all=$(cd "$dir" && "$run_win32" "$version_strings" Sonabar.dll check/HostApp.exe check/Tonewerk.dll 2>&1) ||
+    fail "version_strings failed: $all"
 # version_info PROGRAM: what version_strings says of it.
 version_info() {
-    (cd "$dir" && "$run_win32" "$version_strings" "$1" 2>&1) || fail "version_strings $1 failed"
+    printf '%s\n' "$all" | tr -d '\r' | awk -v file="file: $1" '/^file: / { on = ($0 == file); next } on'
 }
 dll=$(version_info Sonabar.dll)
 same "Sonabar.dll's ProductVersion" "$(field "$dll" ProductVersion)" "$version"

@@ -1,6 +1,6 @@
 // Prints the version resource of each FILE as Windows reads it for the
-// file's properties, for the release test to compare: a line "FILE" and
-// then one "name: value" a line, the fixed information first and then
+// file's properties, for the release test to compare: a line "file: FILE"
+// and then one "name: value" a line, the fixed information first and then
 // each string of the table its first translation names ("(none)" for a
 // string it lacks). Exit status 1 when a file has no version resource.
 //
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
         DWORD nHandle = 0;
         const DWORD cbInfo = GetFileVersionInfoSizeA(argv[i], &nHandle);
         void* pInfo = cbInfo ? malloc(cbInfo) : NULL;
-        printf("%s\n", argv[i]);
+        printf("file: %s\n", argv[i]);
         if (!pInfo || !GetFileVersionInfoA(argv[i], 0, cbInfo, pInfo) || !PrintVersionInfo(pInfo)) {
             printf("no version resource\n");
             status = 1;
