@@ -40,9 +40,9 @@ zip_list() {
 # The source archive: the sources as they are, and SOURCES.txt.
 source_files "$source" > "$work/src.list"
 if is_checkout "$source"; then
-    untracked=$(git -C "$source" ls-files --others --exclude-standard | head -n 5 | tr '\n' ' ')
-    [ -z "$untracked" ] ||
-        echo "warning: files git does not track are not in $src.zip, such as: $untracked" >&2
+    git -C "$source" ls-files --others --exclude-standard > "$work/untracked"
+    [ ! -s "$work/untracked" ] || echo "warning: $(wc -l < "$work/untracked") files that git does not track" \
+        "are not in $src.zip, such as $(head -n 3 "$work/untracked" | paste -s -d ' ' -)" >&2
 fi
 (cd "$source" && tar --verbatim-files-from -T "$work/src.list" -cf -) | tar -C "$work/src" -xf -
 (cd "$work/src" && find . -type f -perm -u+x -exec chmod 755 {} + && find . -type f ! -perm -u+x -exec chmod 644 {} +)

@@ -16,21 +16,7 @@ copy=$1 version=$2 scratch=$3 run_win32=$4 hostapp=$5
 dist=$copy/build/dist
 name=Sonabar-$version-win32
 src=Sonabar-$version-src
-status=0
-
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
-
-# same WHAT GOT EXPECTED
-same() {
-    if [ "$2" = "$3" ]; then
-        echo "ok: $1"
-    else
-        fail "$1: \"$2\", expected \"$3\""
-    fi
-}
+. "$(dirname "$0")/checks.sh"
 
 (cd "$dist" && sha256sum --check --strict SHA256SUMS) || fail "SHA256SUMS does not check"
 

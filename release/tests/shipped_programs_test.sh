@@ -6,21 +6,7 @@
 #   shipped_programs_test.sh UNPACKED_DIR VERSION LLVM_READOBJ RUN_WIN32 VERSION_STRINGS_EXE
 set -eu
 dir=$1 version=$2 readobj=$3 run_win32=$4 version_strings=$5
-status=0
-
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
-
-# same WHAT GOT EXPECTED
-same() {
-    if [ "$2" = "$3" ]; then
-        echo "ok: $1"
-    else
-        fail "$1: \"$2\", expected \"$3\""
-    fi
-}
+. "$(dirname "$0")/checks.sh"
 
 # field INFO NAME: the value of NAME in what version_strings printed.
 field() {

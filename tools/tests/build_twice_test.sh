@@ -44,8 +44,7 @@ expect_said() {
 }
 
 expect_calls() {
-    expected=$(printf '%s\n' "$@")
-    [ "$(cat "$work/calls")" = "$expected" ] || fail "make was called: $(cat "$work/calls")"
+    expect_lines "make was called" "$work/calls" "$@"
 }
 
 run_build_twice "four jobs" JOBS=4

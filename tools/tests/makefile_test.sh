@@ -31,11 +31,7 @@ run_make() {
 }
 
 expect_made() {
-    expected=$(printf '%s\n' "$@")
-    [ "$(cat "$work/made")" = "$expected" ] || fail "calls were:
-$(cat "$work/made")
-expected:
-$expected"
+    expect_lines "the calls" "$work/made" "$@"
 }
 
 run_make "make test JOBS=4" test JOBS=4
