@@ -63,12 +63,13 @@ zip_list "$work/$src.zip" "$work/src" "$work/src.entries"
 cp "$sonabar" "$work/files/Sonabar.dll"
 cp "$sonabar" "$work/files/check/Sonabar.dll"
 cp "${sonabar%.dll}.pdb" "$work/debug/Sonabar.pdb"
-# Without a COFF symbol table, byte for byte as the linker writes them with
-# -s: no symbols, and the section name .eh_frame cut to the eight
-# characters a header holds, where a longer one would need the symbols'
-# string table. The same programs with their symbols are what a build of
-# the source archive leaves in build/win32/bin. objcopy writes no time into
-# the header with SOURCE_DATE_EPOCH 0, as the linker wrote none.
+# Without a COFF symbol table and their runtime's debug information, byte
+# for byte as the linker writes them with -s: the section name .eh_frame is
+# cut to the eight characters a header holds, where a longer one would need
+# the symbols' string table. The same programs with their symbols are what
+# a build of the source archive leaves in build/win32/bin. objcopy writes
+# no time into the header with SOURCE_DATE_EPOCH 0, as the linker wrote
+# none.
 strip_program() {
     SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-all --rename-section .eh_frame=.eh_fram "$1" "$2"
 }
