@@ -9,11 +9,12 @@ mkdir -p "$scratch"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# warned WARNING SAID: whether SAID is empty for no WARNING, or holds it.
+# warned WARNING SAID: whether SAID is empty for no WARNING, or is one line
+# that holds it.
 warned() {
     case "$1" in
         "") [ -z "$2" ] ;;
-        *) printf '%s' "$2" | grep -qF -- "$1" ;;
+        *) [ "$(printf '%s\n' "$2" | wc -l)" -eq 1 ] && printf '%s' "$2" | grep -qF -- "$1" ;;
     esac
 }
 
@@ -57,6 +58,10 @@ expect "subfolder of a checkout: not a checkout" 1600000004 "not a git checkout"
 echo two > "$repo/src/a.cpp"
 touch -d @1650000003 "$repo/src/a.cpp"
 expect "uncommitted change: the newest tracked file's time" 1650000002 "uncommitted changes" "$repo"
+echo gone > "$repo/src/gone.cpp"
+git -C "$repo" add src/gone.cpp
+rm "$repo/src/gone.cpp"
+expect "a tracked file deleted: no source" 1650000002 "uncommitted changes" "$repo"
 
 empty=$scratch/empty
 git init -q "$empty"
