@@ -1,5 +1,8 @@
 # Tasks; CMake builds and CTest runs the tests.
+# The jobs at once of every build and test run, the builds that tests make
+# too (tools/build-twice reads JOBS): make test JOBS=4 runs four.
 JOBS := $(shell nproc)
+export JOBS
 # Where the user typed the command, before any make -C: FILE is taken from
 # there.
 START_DIR := $(or $(PWD),$(CURDIR))
@@ -18,8 +21,8 @@ test: native win32 asan
 	ctest --preset win32 -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# The release in build/dist: Sonabar-<version>-win32.zip, its debug archive
-# and SHA256SUMS; only what goes into them is built.
+# The release in build/dist: Sonabar-<version>-win32.zip, its debug archive,
+# the source archive and SHA256SUMS; only what goes into them is built.
 dist: setup
 	@cmake --preset win32 >/dev/null
 	@cmake --build --preset win32 -j $(JOBS) --target dist -- --no-print-directory

@@ -16,7 +16,9 @@ function(tonewerk_module target)
         target_link_options(${target} PRIVATE -Wl,--exclude-all-symbols)
     endif()
     sonabar_module_flags(${target})
-    sonabar_oldest_windows(${target} "${CHECK_TOOL_OLDEST_WINDOWS}")
+    # The oldest Windows of the module a host loads beside Sonabar.dll is the
+    # DLL's: its runtime needs nothing newer.
+    sonabar_oldest_windows(${target} "${SONABAR_OLDEST_WINDOWS}")
     set_target_properties(${target} PROPERTIES
         OUTPUT_NAME Tonewerk PREFIX "" LINKER_LANGUAGE CXX
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${module_DIRECTORY}

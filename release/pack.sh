@@ -7,11 +7,14 @@
 #                                    host, its Tonewerk.dll and a copy of
 #                                    Sonabar.dll
 #   Sonabar-VERSION-win32-debug.zip  Sonabar.pdb
-#   SHA256SUMS                       the checksums of both
+#   Sonabar-VERSION-src.zip          the sources (source_tree.sh) and their
+#                                    SOURCES.txt: make dist in its unpacked
+#                                    tree packs this same release again
+#   SHA256SUMS                       the checksums of the three
 # The same inputs give the same bytes: the entries come in a fixed order,
-# with a fixed mode and the time of the sources (source_time.sh), and no
-# other attributes. Only these three files of DIST_DIR are replaced, each
-# at once when all is packed.
+# with a fixed mode (and a program of the sources stays one) and the time
+# of the sources (source_time.sh), and no other attributes. Only these
+# four files of DIST_DIR are replaced, together when all is packed.
 #
 #   pack.sh VERSION SOURCE_DIR DIST_DIR WORK_DIR SONABAR_DLL HOSTAPP_EXE TONEWERK_DLL
 # with OBJCOPY set to the Windows toolchain's objcopy, and the tools that
@@ -19,27 +22,59 @@
 set -eu
 version=$1 source=$2 dist=$3 work=$4 sonabar=$5 hostapp=$6 tonewerk=$7
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/source_tree.sh"
 name=Sonabar-$version-win32
+src=Sonabar-$version-src
 
 time=$(sh "$here/source_time.sh" "$source")
 rm -rf "$work"
-mkdir -p "$work/files/check" "$work/debug" "$dist"
+mkdir -p "$work/files/check" "$work/debug" "$work/src" "$dist"
 work=$(cd "$work" && pwd)
 
-# zip_files ARCHIVE DIR FILE...: ARCHIVE of DIR's FILEs, in that order.
-zip_files() {
-    archive=$1 dir=$2
-    shift 2
-    (cd "$dir" && chmod 644 "$@" && touch -d "@$time" "$@" && TZ=UTC0 zip -q -X -D "$archive" "$@")
+# zip_list ARCHIVE DIR LIST: ARCHIVE of the files of DIR that the file LIST
+# names, one a line, in that order, all with the sources' time.
+zip_list() {
+    (cd "$2" && tr '\n' '\0' < "$3" | xargs -0 touch -d "@$time" -- && TZ=UTC0 zip -q -X -D "$1" -@ < "$3")
 }
+
+# The source archive: the sources as they are, and SOURCES.txt.
+source_files "$source" > "$work/src.list"
+if is_checkout "$source"; then
+    git -C "$source" ls-files --others --exclude-standard > "$work/untracked"
+    [ ! -s "$work/untracked" ] || echo "warning: $(wc -l < "$work/untracked") files that git does not track" \
+        "are not in $src.zip, such as $(head -n 3 "$work/untracked" | paste -s -d ' ' -)" >&2
+fi
+(cd "$source" && tar --verbatim-files-from -T "$work/src.list" -cf -) | tar -C "$work/src" -xf -
+(cd "$work/src" && find . -type f -perm -u+x -exec chmod 755 {} + && find . -type f ! -perm -u+x -exec chmod 644 {} +)
+{
+    echo "The sources of Sonabar $version, as packed into $src.zip. While"
+    echo "every file below is as listed, make dist builds that release again"
+    echo "from them, byte for byte, and knows them as these sources."
+    echo
+    echo "Sources: $(describe_sources "$source")"
+    echo "Time: $time"
+    echo
+    (cd "$work/src" && tr '\n' '\0' < "$work/src.list" | xargs -0 sha256sum --)
+} > "$work/src/$source_manifest"
+chmod 644 "$work/src/$source_manifest"
+{ echo "$source_manifest" && cat "$work/src.list"; } > "$work/src.entries"
+zip_list "$work/$src.zip" "$work/src" "$work/src.entries"
 
 cp "$sonabar" "$work/files/Sonabar.dll"
 cp "$sonabar" "$work/files/check/Sonabar.dll"
 cp "${sonabar%.dll}.pdb" "$work/debug/Sonabar.pdb"
-# Without the debug information of their runtime; objcopy writes no time
-# into the header with SOURCE_DATE_EPOCH 0, as the linker wrote none.
-SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-debug "$hostapp" "$work/files/check/HostApp.exe"
-SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-debug "$tonewerk" "$work/files/check/Tonewerk.dll"
+# Without a COFF symbol table and their runtime's debug information, byte
+# for byte as the linker writes them with -s: the section name .eh_frame is
+# cut to the eight characters a header holds, where a longer one would need
+# the symbols' string table. The same programs with their symbols are what
+# a build of the source archive leaves in build/win32/bin. objcopy writes
+# no time into the header with SOURCE_DATE_EPOCH 0, as the linker wrote
+# none.
+strip_program() {
+    SOURCE_DATE_EPOCH=0 "$OBJCOPY" --strip-all --rename-section .eh_frame=.eh_fram "$1" "$2"
+}
+strip_program "$hostapp" "$work/files/check/HostApp.exe"
+strip_program "$tonewerk" "$work/files/check/Tonewerk.dll"
 checksum=$(sha256sum "$sonabar" | cut -d ' ' -f 1)
 # What Notepad shows as lines on every Windows.
 crlf() { sed -e 's/$/\r/' "$@"; }
@@ -49,14 +84,21 @@ crlf "$here/README.txt.in" | sed -e "s/@VERSION@/$version/g" -e "s/@SONABAR_SHA2
 crlf "$source/LICENSE" > "$work/files/LICENSE.txt"
 crlf "$here/THIRD-PARTY-NOTICES.txt" > "$work/files/THIRD-PARTY-NOTICES.txt"
 crlf "$source/CHANGELOG.md" > "$work/files/CHANGELOG.md"
-sh "$here/build_info.sh" "$version" "$source" | crlf > "$work/files/BUILDINFO.txt"
+sh "$here/build_info.sh" "$version" "$source" "$work/$src.zip" | crlf > "$work/files/BUILDINFO.txt"
 
-zip_files "$work/$name.zip" "$work/files" README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md \
-    BUILDINFO.txt Sonabar.dll check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll
-zip_files "$work/$name-debug.zip" "$work/debug" Sonabar.pdb
-(cd "$work" && sha256sum "$name.zip" "$name-debug.zip" > SHA256SUMS)
+printf '%s\n' README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINFO.txt Sonabar.dll \
+    check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll > "$work/files.list"
+echo Sonabar.pdb > "$work/debug.list"
+chmod 644 "$work/files/"*.* "$work/files/check/"* "$work/debug/Sonabar.pdb"
+zip_list "$work/$name.zip" "$work/files" "$work/files.list"
+zip_list "$work/$name-debug.zip" "$work/debug" "$work/debug.list"
+(cd "$work" && sha256sum "$name.zip" "$name-debug.zip" "$src.zip" > SHA256SUMS)
 
-mv "$work/$name.zip" "$work/$name-debug.zip" "$work/SHA256SUMS" "$dist/"
-echo "$dist/$name.zip"
-echo "$dist/$name-debug.zip"
-echo "$dist/SHA256SUMS"
+# A Ctrl-C now no longer stops the moves, so that the four files always go
+# in place together.
+trap '' INT TERM HUP
+mv "$work/$name.zip" "$work/$name-debug.zip" "$work/$src.zip" "$work/SHA256SUMS" "$dist/"
+trap - INT TERM HUP
+for file in "$name.zip" "$name-debug.zip" "$src.zip" SHA256SUMS; do
+    echo "$dist/$file"
+done

@@ -1,8 +1,10 @@
 #!/bin/sh
 # The release a build packed, taken as its user takes it: the checksums in
-# SHA256SUMS, what the archives hold, in which order and with which times,
-# the README's version and checksum, the texts of the sources with Windows
-# line ends, and check\HostApp.exe playing the
+# SHA256SUMS, what the archives hold, in which order and with which modes
+# and times, the source archive's files as those of the sources and named
+# with their checksum in BUILDINFO.txt, the README's version and checksum,
+# the texts of the sources with Windows line ends, plain ASCII within 79
+# columns as Notepad shows them, and check\HostApp.exe playing the
 # built-in signal from the unpacked folder against the archive's own
 # Sonabar.dll, with the levels this build's HostApp.exe reports.
 #
@@ -13,41 +15,43 @@ set -eu
 copy=$1 version=$2 scratch=$3 run_win32=$4 hostapp=$5
 dist=$copy/build/dist
 name=Sonabar-$version-win32
-status=0
-
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
-
-# same WHAT GOT EXPECTED
-same() {
-    if [ "$2" = "$3" ]; then
-        echo "ok: $1"
-    else
-        fail "$1: \"$2\", expected \"$3\""
-    fi
-}
+src=Sonabar-$version-src
+. "$(dirname "$0")/checks.sh"
 
 (cd "$dist" && sha256sum --check --strict SHA256SUMS) || fail "SHA256SUMS does not check"
 
 same "the archive's entries" "$(unzip -Z1 "$dist/$name.zip" | tr '\n' ' ')" \
     "README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINFO.txt Sonabar.dll check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll "
 same "the debug archive's entries" "$(unzip -Z1 "$dist/$name-debug.zip" | tr '\n' ' ')" "Sonabar.pdb "
+same "the released files" "$(LC_ALL=C ls "$dist" | tr '\n' ' ')" "SHA256SUMS $src.zip $name-debug.zip $name.zip "
+. "$copy/release/source_tree.sh"
+same "the source archive's entries" "$(unzip -Z1 "$dist/$src.zip")" "$(echo SOURCES.txt && source_files "$copy")"
 time=$(sh "$copy/release/source_time.sh" "$copy" 2>/dev/null)
 stamp=$(TZ=UTC0 date -d "@$time" +%Y%m%d.%H%M%S)
-for archive in "$name.zip" "$name-debug.zip"; do
-    same "modes and times in $archive" \
-        "$(TZ=UTC0 unzip -Z -T "$dist/$archive" | awk '$1 ~ /^-/ { print $1, $7 }' | sort -u)" "-rw-r--r-- $stamp"
+for archive in "$name.zip" "$name-debug.zip" "$src.zip"; do
+    same "times in $archive" "$(TZ=UTC0 unzip -Z -T "$dist/$archive" | awk '$1 ~ /^-/ { print $7 }' | sort -u)" "$stamp"
     # Such as the owner's user and group, or the time of the last reading.
     same "entries with attributes of their own in $archive" \
         "$(unzip -Zv "$dist/$archive" | grep -c 'length of extra field: *[1-9]')" 0
 done
 
+same "modes in the archives for Windows" \
+    "$( (unzip -Z "$dist/$name.zip" && unzip -Z "$dist/$name-debug.zip") | awk '$1 ~ /^-/ { print $1 }' | sort -u)" \
+    "-rw-r--r--"
+same "the source archive's programs" "$(unzip -Z "$dist/$src.zip" | awk '$1 == "-rwxr-xr-x" { print $9 }')" \
+    "$(cd "$copy" && source_files . | while IFS= read -r file; do [ ! -x "$file" ] || echo "$file"; done)"
+same "the source archive's other modes" \
+    "$(unzip -Z "$dist/$src.zip" | awk '$1 ~ /^-/ && $1 != "-rwxr-xr-x" { print $1 }' | sort -u)" "-rw-r--r--"
+
 rm -rf "$scratch"
-mkdir -p "$scratch"
+mkdir -p "$scratch/src"
+trap 'rm -rf "$scratch"' EXIT
 unzip -q "$dist/$name.zip" -d "$scratch"
 unzip -q "$dist/$name-debug.zip" -d "$scratch"
+unzip -q "$dist/$src.zip" -d "$scratch/src"
+(cd "$copy" && source_files . | while IFS= read -r file; do
+    cmp -s "$file" "$scratch/src/$file" || echo "FAIL: $src.zip's $file is not that of the sources"
+done) | grep . && status=1
 if grep -rlF "$copy" "$scratch"; then
     fail "these files name the path of their build"
 fi
@@ -58,6 +62,8 @@ cmp "$scratch/Sonabar.pdb" "$copy/build/win32/bin/Sonabar.pdb" || fail "the PDB 
 cr=$(printf '\r')
 for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINFO.txt; do
     same "$text's lines without CRLF" "$(grep -cv "$cr\$" "$scratch/$text")" 0
+    same "$text's lines of other than printable ASCII" "$(tr -d '\r' < "$scratch/$text" | LC_ALL=C grep -c '[^ -~]')" 0
+    same "$text's lines over 79 columns" "$(tr -d '\r' < "$scratch/$text" | awk 'length > 79' | wc -l)" 0
 done
 for text in LICENSE CHANGELOG.md release/THIRD-PARTY-NOTICES.txt; do
     shipped=$(basename "$text")
@@ -69,6 +75,9 @@ same "README.txt's first line" "$(head -n 1 "$readme")" "$(printf 'Sonabar %s fo
 grep -qF "$(sha256sum "$scratch/Sonabar.dll" | cut -d ' ' -f 1)" "$readme" || fail "README.txt holds not the DLL's checksum"
 same "README.txt's placeholders left" "$(grep -c @ "$readme")" 0
 grep -q "^Sources: .*[a-z]" "$scratch/BUILDINFO.txt" || fail "BUILDINFO.txt names no sources"
+grep -q "^Source zip: *$src.zip, SHA-256" "$scratch/BUILDINFO.txt" || fail "BUILDINFO.txt names no source archive"
+grep -qF "$(sha256sum "$dist/$src.zip" | cut -d ' ' -f 1)" "$scratch/BUILDINFO.txt" ||
+    fail "BUILDINFO.txt holds not the source archive's checksum"
 
 # As README.txt says, from the unpacked folder.
 (cd "$scratch" && "$run_win32" 'check\HostApp.exe' --png check.png --csv check.csv >check.log 2>&1) ||

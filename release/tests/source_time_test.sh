@@ -6,13 +6,15 @@ set -eu
 source_time=$1 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
+trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# warned WARNING SAID: whether SAID is empty for no WARNING, or holds it.
+# warned WARNING SAID: whether SAID is empty for no WARNING, or is one line
+# that holds it.
 warned() {
     case "$1" in
         "") [ -z "$2" ] ;;
-        *) printf '%s' "$2" | grep -qF -- "$1" ;;
+        *) [ "$(printf '%s\n' "$2" | wc -l)" -eq 1 ] && printf '%s' "$2" | grep -qF -- "$1" ;;
     esac
 }
 
@@ -55,8 +57,18 @@ expect "subfolder of a checkout: not a checkout" 1600000004 "not a git checkout"
 
 echo two > "$repo/src/a.cpp"
 touch -d @1650000003 "$repo/src/a.cpp"
-rm "$repo/notes.txt"
-expect "uncommitted change: the newest file's time" 1650000002 "uncommitted changes" "$repo"
+expect "uncommitted change: the newest tracked file's time" 1650000002 "uncommitted changes" "$repo"
+echo gone > "$repo/src/gone.cpp"
+git -C "$repo" add src/gone.cpp
+rm "$repo/src/gone.cpp"
+expect "a tracked file deleted: no source" 1650000002 "uncommitted changes" "$repo"
+
+empty=$scratch/empty
+git init -q "$empty"
+echo one > "$empty/a.cpp"
+touch -d @1600000009 "$empty/a.cpp"
+git -C "$empty" add a.cpp
+expect "no commit yet: the newest file's time" 1600000008 "no commit yet" "$empty"
 
 # A copy without git; its build trees are not sources.
 copy=$scratch/copy
@@ -64,6 +76,18 @@ mkdir -p "$copy/build" "$copy/out"
 cp -p "$repo/src/a.cpp" "$copy/"
 touch "$copy/build/newer" "$copy/out/CMakeCache.txt" "$copy/out/newer"
 expect "no checkout: the newest source's time" 1650000002 "not a git checkout" "$copy"
+
+# The tree of a source archive: the time its SOURCES.txt gives while every
+# file is as it lists them.
+(cd "$copy" && printf 'Sources: commit 1234\nTime: 1500000000\n\n' > SOURCES.txt && sha256sum a.cpp >> SOURCES.txt)
+expect "source archive: its time" 1500000000 "" "$copy"
+echo three > "$copy/a.cpp"
+touch -d @1650000005 "$copy/a.cpp"
+expect "source archive with a changed file: the newest" 1650000004 "changed since its source archive" "$copy"
+echo three > "$copy/b.cpp"
+touch -d @1400000000 "$copy/b.cpp"
+(cd "$copy" && printf 'Sources: commit 1234\nTime: 1500000000\n\n' > SOURCES.txt && sha256sum a.cpp >> SOURCES.txt)
+expect "source archive with a file added: the newest" 1650000004 "changed since its source archive" "$copy"
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

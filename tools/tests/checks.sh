@@ -1,5 +1,6 @@
 # What the script tests here share, sourced by each: a scratch folder $work
-# removed at the end, and failures counted, each named by its case.
+# removed at the end, failures counted, each named by its case, and a check
+# of what a stand-in recorded.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -8,6 +9,18 @@ case_name=
 fail() {
     echo "FAIL: $case_name: $*"
     failures=$((failures + 1))
+}
+
+# expect_lines WHAT FILE LINE...: FILE holds the LINEs, WHAT being what
+# it records.
+expect_lines() {
+    what=$1 file=$2
+    shift 2
+    expected=$(printf '%s\n' "$@")
+    [ "$(cat "$file")" = "$expected" ] || fail "$what:
+$(cat "$file")
+expected:
+$expected"
 }
 
 # The last word of a test: what held, when everything did, and the status.

@@ -23,11 +23,7 @@ run_demo() {
 }
 
 expect_arguments() {
-    expected=$(printf '%s\n' "$@")
-    [ "$(cat "$work/calls")" = "$expected" ] || fail "wine got:
-$(cat "$work/calls")
-expected:
-$expected"
+    expect_lines "wine got" "$work/calls" "$@"
 }
 
 case_name="built-in signal"
