@@ -1,0 +1,40 @@
+// HostApp.exe, the reference host: plays a sound file, or the built-in
+// signal, through Sonabar.dll one block at a time as a real host would,
+// and shows the band levels it reports on the terminal, in a picture and
+// in a CSV file. This is its Win32 entry: the command line, --help and
+// --version; run.h is the run.
+#include "reference_host/host_app/plugin/debug_output.h"
+#include "reference_host/host_app/plugin/spectrum_modules.h"
+#include "reference_host/host_app/program/complaint.h"
+#include "reference_host/host_app/program/exit_status.h"
+#include "reference_host/host_app/program/options.h"
+#include "reference_host/host_app/program/run.h"
+#include "reference_host/host_app/terminal/console.h"
+#include "reference_host/host_app/text/text_encoding.h"
+
+#include <string>
+#include <vector>
+
+int wmain(int argc, wchar_t** argv)
+{
+    const Console console;
+    ShowDebugOutput(console);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(Utf8(argv[i]));
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) {
+        Complain(console, error);
+        return kBadCommandLine;
+    }
+    if (options.bHelp) {
+        console.Out(UsageText());
+        return kPlayed;
+    }
+    if (options.bVersion) {
+        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText() + "\n");
+        return kPlayed;
+    }
+    return Run(options, console);
+}
