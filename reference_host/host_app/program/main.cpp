@@ -10,6 +10,7 @@
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/program/run.h"
 #include "reference_host/host_app/terminal/console.h"
+#include "reference_host/host_app/terminal/win32_console_calls.h"
 #include "reference_host/host_app/text/text_encoding.h"
 
 #include <string>
@@ -17,7 +18,8 @@
 
 int wmain(int argc, wchar_t** argv)
 {
-    const Console console;
+    Win32ConsoleCalls calls;
+    const Console console(calls);
     ShowDebugOutput(console);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)

@@ -3,6 +3,8 @@
 #include "reference_host/host_app/outputs/csv_format.h"
 #include "reference_host/host_app/plugin/debug_output.h"
 #include "reference_host/host_app/plugin/host_int_array.h"
+#include "reference_host/host_app/terminal/interrupt.h"
+#include "reference_host/host_app/terminal/wall_clock.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 #include "reference_host/host_app/program/play_blocks.h"
 #include "reference_host/host_app/program/run_outputs.h"
 #include "reference_host/host_app/program/sound_input.h"
+#include "reference_host/host_app/terminal/wall_clock.h"
 #include "reference_host/host_app/text/count_text.h"
 
 int Run(const Options& options, const Console& console)

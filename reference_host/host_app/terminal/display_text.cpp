@@ -204,7 +204,7 @@ std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLin
 
 std::string DisplayEndText()
 {
-    return "\x1b[G\x1b[0m\x1b[K";
+    return "\x1b[G\x1b[0m\x1b[K\x1b[?25h";
 }
 
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info)

@@ -60,8 +60,8 @@ std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, con
 std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLines, bool bResized);
 
 // The bytes that end the live display, however it ended: the attributes
-// reset, and the cursor at the start of the line below it, with whatever a
-// key's echo left there erased.
+// reset, and the cursor shown at the start of the line below it, with
+// whatever a key's echo left there erased.
 std::string DisplayEndText();
 
 // "block 12  1.115 s  loudest band 5 (3445 Hz) at 412"

@@ -12,7 +12,7 @@ void LiveBars::Show(const int32_t* pLevels, double dSeconds, uint64_t nBlock, lo
         m_nLines = 0;
     }
     const TerminalLayout layout = LayoutForWindow(nColumns, nRows, m_info.nBands);
-    if (!layout.bFits) {
+    if (!layout.bFits || !m_screen.CanDraw()) {
         if (!m_bSummaryShown)
             m_console.Out(RunSummary(m_info) + "\n");
         m_bSummaryShown = true;
@@ -21,11 +21,11 @@ void LiveBars::Show(const int32_t* pLevels, double dSeconds, uint64_t nBlock, lo
         return;
     }
     const std::vector<std::string> lines = BarDisplay(pLevels, dSeconds, m_info, layout);
-    m_console.Out(FrameText(lines, m_nLines, bResized && m_nLines > 0));
+    m_screen.DrawFrame(lines, m_nLines, bResized && m_nLines > 0);
     m_nLines = lines.size();
 }
 
 void LiveBars::Finish()
 {
-    m_console.Out(DisplayEndText());
+    m_screen.End();
 }

@@ -6,13 +6,14 @@
 
 #include "reference_host/host_app/terminal/console.h"
 #include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/terminal/live_screen.h"
 
 #include <stddef.h>
 #include <stdint.h>
 
 class LiveBars {
 public:
-    LiveBars(const Console& console, const RunInfo& info) : m_console(console), m_info(info) {}
+    LiveBars(const Console& console, const RunInfo& info) : m_console(console), m_screen(console), m_info(info) {}
 
     // nDebugStrings counts the plug-in's debugger lines shown so far: a
     // frame after a new one goes below it.
@@ -22,6 +23,7 @@ public:
 
 private:
     const Console& m_console;
+    LiveScreen m_screen;
     const RunInfo& m_info;
     size_t m_nLines = 0;
     int m_nColumns = 0, m_nRows = 0;

@@ -1,6 +1,7 @@
 #include "reference_host/host_app/terminal/progress.h"
 
 #include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/terminal/wall_clock.h"
 
 void Progress::Update(double dPlayedSeconds)
 {

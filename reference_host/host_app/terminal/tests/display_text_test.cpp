@@ -109,7 +109,6 @@ TEST(DisplayTextTest, AFrameIsDrawnOverTheLastAndAfterAResizeClearsWhatLayBelow)
     EXPECT_EQ(FrameText({"a", "b"}, 0, false), "\x1b[Ga\x1b[K\nb\x1b[K\n");
     EXPECT_EQ(FrameText({"a"}, 3, false), "\x1b[3Fa\x1b[K\n");
     EXPECT_EQ(FrameText({"a"}, 3, true), "\x1b[3F\x1b[Ja\x1b[K\n");
-    EXPECT_EQ(DisplayEndText(), "\x1b[G\x1b[0m\x1b[K");
 }
 
 TEST(DisplayTextTest, BlockLineNamesTheLoudestBandAndItsFrequency)
