@@ -8,13 +8,27 @@
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/exit_status.h"
 #include "reference_host/host_app/program/options.h"
+#include "reference_host/host_app/program/program_name.h"
 #include "reference_host/host_app/program/run.h"
 #include "reference_host/host_app/terminal/console.h"
 #include "reference_host/host_app/terminal/win32_console_calls.h"
 #include "reference_host/host_app/text/text_encoding.h"
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
+
+namespace {
+
+std::string CurrentDirectory()
+{
+    std::wstring directory(GetCurrentDirectoryW(0, nullptr), L'\0');
+    directory.resize(GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), &directory[0]));
+    return Utf8(directory);
+}
+
+}
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -24,6 +38,7 @@ int wmain(int argc, wchar_t** argv)
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(Utf8(argv[i]));
+    const std::string program = ProgramNameAsTyped(argc > 0 ? Utf8(argv[0]) : "", CurrentDirectory());
     Options options;
     std::string error;
     if (!ParseOptions(args, options, error)) {
@@ -31,12 +46,12 @@ int wmain(int argc, wchar_t** argv)
         return kBadCommandLine;
     }
     if (options.bHelp) {
-        console.Out(UsageText());
+        console.Out(UsageText(program));
         return kPlayed;
     }
     if (options.bVersion) {
         console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText() + "\n");
         return kPlayed;
     }
-    return Run(options, console);
+    return Run(options, program, console);
 }

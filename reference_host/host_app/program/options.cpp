@@ -154,9 +154,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     return true;
 }
 
-std::string UsageText()
+std::string UsageText(const std::string& program)
 {
-    return std::string("Usage: HostApp [options] [--] [FILE.wav | -]\n") +
+    return "Usage: " + program + " [options] [--] [FILE.wav | -]\n" +
            "Plays FILE, standard input for -, or a built-in 5-second signal, through\n"
            "Sonabar.dll one block at a time and shows the band levels GetFFTSp reports.\n"
            "\n"
@@ -166,12 +166,13 @@ std::string UsageText()
            "  --range LO:HI  levels drawn as an empty and a full bar (default " +
            std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) +
            ")\n"
-           "  --png PATH     write a spectrogram of the run above a bar chart of the last block,\n"
-           "                 each band's peak over the run marked on it\n"
-           "  --csv PATH     write one row per block: index, time in seconds, a level per band;\n"
-           "                 - is standard output\n"
-           "  --force        let --png and --csv write over an existing file of another kind\n"
-           "  --fast         on a terminal, redraw as fast as possible, not at the pace of the audio\n"
+           "  --png PATH     write a spectrogram of the run above a bar chart of the last\n"
+           "                 block, each band's peak over the run marked on it\n"
+           "  --csv PATH     write one row per block: index, time in seconds, a level per\n"
+           "                 band; - is standard output\n"
+           "  --force        let --png and --csv go over an existing file of another kind\n"
+           "  --fast         on a terminal, redraw as fast as possible, not at the pace of\n"
+           "                 the audio\n"
            "  --quiet        nothing on standard output and no progress; errors still on\n"
            "                 standard error\n"
            "  -h, --help     show this and exit\n"
@@ -183,15 +184,21 @@ std::string UsageText()
            "a full-scale sine on its band's bin reaches about 469 at --block 4096, and\n"
            "24 more for each doubling of the block.\n"
            "\n"
-           "Sound files: RIFF/WAVE or RIFX, integer PCM of 1 to 64 bits, 32- or 64-bit float,\n"
-           "\xC2\xB5-law or A-law, any number of channels. Other formats go through sox or ffmpeg\n"
-           "into standard input: sox song.flac -t wav - | HostApp -. More than two channels\n"
-           "are mixed to stereo, each side the mean of its channels: by the channel mask, a\n"
-           "centre channel on both sides and the low-frequency one on neither; without one,\n"
-           "odd-numbered channels on the left and even-numbered on the right.\n"
-           "Exit status: 0 played; 1 the sound file cannot be played; 2 bad command line, or\n"
-           "an output that would go over the sound file or a file of another kind; 3 the file\n"
-           "ended early (what it held was played); 4 the host could not load its modules or\n"
-           "write its output; 5 the plug-in could not make a spectrum (its debugger output is\n"
-           "on standard error); 130 interrupted by Ctrl-C (the outputs hold what was played).\n";
+           "Sound files: RIFF/WAVE or RIFX, integer PCM of 1 to 64 bits, 32- or 64-bit\n"
+           "float, \xC2\xB5-law or A-law, any number of channels. Other formats go through sox\n"
+           "or ffmpeg into standard input, as in\n"
+           "  sox song.flac -t wav - | " +
+           program +
+           " -\n"
+           "More than two channels are mixed to stereo, each side the mean of its\n"
+           "channels: by the channel mask, a centre channel on both sides and the\n"
+           "low-frequency one on neither; without one, odd-numbered channels on the\n"
+           "left and even-numbered on the right.\n"
+           "\n"
+           "Exit status: 0 played; 1 the sound file cannot be played; 2 bad command\n"
+           "line, or an output that would go over the sound file or a file of another\n"
+           "kind; 3 the file ended early (what it held was played); 4 the host could\n"
+           "not load its modules or write its output; 5 the plug-in could not make a\n"
+           "spectrum (its debugger output is on standard error); 130 interrupted by\n"
+           "Ctrl-C (the outputs hold what was played).\n";
 }

@@ -29,6 +29,7 @@ struct Options {
 // Reads the arguments after the program name; on failure says which one is wrong.
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 
-std::string UsageText();
+// --help, naming the program as the user typed it.
+std::string UsageText(const std::string& program);
 
 #endif

@@ -11,11 +11,11 @@
 #include "reference_host/host_app/terminal/wall_clock.h"
 #include "reference_host/host_app/text/count_text.h"
 
-int Run(const Options& options, const Console& console)
+int Run(const Options& options, const std::string& program, const Console& console)
 {
     Sound sound;
     RunInfo info;
-    if (!OpenSound(options, console, sound, info))
+    if (!OpenSound(options, program, console, sound, info))
         return kBadSound;
     if (!OutputsAllowed(options, console, sound))
         return kBadCommandLine;

@@ -6,7 +6,10 @@
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/terminal/console.h"
 
-// One of the exit statuses of exit_status.h.
-int Run(const Options& options, const Console& console);
+#include <string>
+
+// One of the exit statuses of exit_status.h; program is the program as the
+// user typed it, for the commands messages suggest.
+int Run(const Options& options, const std::string& program, const Console& console);
 
 #endif

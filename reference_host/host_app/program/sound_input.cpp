@@ -3,7 +3,7 @@
 #include "reference_host/host_app/outputs/output_file.h"
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/standard_input.h"
-#include "reference_host/host_app/sound/sound_signature.h"
+#include "reference_host/host_app/program/run_messages.h"
 #include "reference_host/host_app/text/text_encoding.h"
 
 #include <errno.h>
@@ -18,12 +18,11 @@ std::string BaseName(const std::string& path)
 
 // The bytes of the sound file name, "-" for standard input; false after
 // saying why they cannot be read.
-bool OpenInput(const std::string& name, const Console& console, Sound& sound)
+bool OpenInput(const std::string& name, const std::string& program, const Console& console, Sound& sound)
 {
     if (name == "-") {
         if (StandardInputIsConsole()) {
-            Complain(console, "standard input is a terminal, not a sound file: pipe one into it, as in "
-                              "sox song.flac -t wav - | HostApp.exe -");
+            Complain(console, ConsoleInputText(program));
             return false;
         }
         sound.facts.identity = StandardInputIdentity();
@@ -52,20 +51,20 @@ std::string SoundName(const std::string& soundFile)
     return soundFile == "-" ? "standard input" : soundFile;
 }
 
-bool OpenSound(const Options& options, const Console& console, Sound& sound, RunInfo& info)
+bool OpenSound(const Options& options, const std::string& program, const Console& console, Sound& sound, RunInfo& info)
 {
     info = {"demo signal",  kDemoSampleRate, options.nBands,
             options.nBlock, options.range,   static_cast<double>(kDemoFrames) / kDemoSampleRate};
     if (options.soundFile.empty())
         return true;
     const std::string& name = options.soundFile;
-    if (!OpenInput(name, console, sound))
+    if (!OpenInput(name, program, console, sound))
         return false;
     sound.reader.reset(new WavReader(*sound.fileSource, sound.cbInput));
     std::string error;
     if (!sound.reader->Open(error)) {
-        Complain(console,
-                 SoundName(name) + ": " + error + (sound.reader->OtherFormat() ? "; " + ConversionHint(name) : ""));
+        Complain(console, SoundName(name) + ": " + error +
+                              (sound.reader->OtherFormat() ? "; " + ConversionHint(name, program) : ""));
         return false;
     }
     if (!sound.reader->Warning().empty())
@@ -73,6 +72,8 @@ bool OpenSound(const Options& options, const Console& console, Sound& sound, Run
     sound.pSource = sound.reader.get();
     info.source = name == "-" ? SoundName(name) : BaseName(name);
     info.nSampleRate = sound.reader->Format().nSampleRate;
+    info.nChannels = sound.reader->Format().nChannels;
+    info.nChannelMask = sound.reader->Format().nChannelMask;
     info.dTotalSeconds = sound.reader->LengthKnown()
                              ? static_cast<double>(sound.reader->ClaimedFrames()) / info.nSampleRate
                              : kLengthUnknown;

@@ -34,7 +34,8 @@ struct Sound {
 std::string SoundName(const std::string& soundFile);
 
 // Opens the sound file the options name, if any, and says in info what is
-// played; false after saying why it cannot be.
-bool OpenSound(const Options& options, const Console& console, Sound& sound, RunInfo& info);
+// played; false after saying why it cannot be, and for a sound of another
+// format how to play it through program.
+bool OpenSound(const Options& options, const std::string& program, const Console& console, Sound& sound, RunInfo& info);
 
 #endif

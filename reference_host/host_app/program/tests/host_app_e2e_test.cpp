@@ -158,7 +158,8 @@ TEST(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
         // A summary, then a line for each of the five blocks.
         ASSERT_EQ(lines.size(), 6u) << run.out;
         EXPECT_EQ(lines[0], "plain.wav: 44100 Hz, 0.23 s; 8 bands of 2756 Hz, 4096 samples per call, range " +
-                                std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh));
+                                std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) +
+                                "; stereo, as it is");
         EXPECT_EQ(lines[5].rfind("block 4  0.186 s  loudest band 0 (21.5 Hz) at ", 0), 0u) << lines[5];
     }
 }
