@@ -50,7 +50,7 @@ int wmain(int argc, wchar_t** argv)
         return kPlayed;
     }
     if (options.bVersion) {
-        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText() + "\n");
+        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText(options.dllFile) + "\n");
         return kPlayed;
     }
     return Run(options, program, console);

@@ -19,6 +19,7 @@ struct Options {
     LevelRange range = kDefaultRange;
     std::string pngFile;
     std::string csvFile;
+    std::string dllFile; // empty: the Sonabar.dll beside the program
     bool bForce = false;
     bool bFast = false;
     bool bQuiet = false;

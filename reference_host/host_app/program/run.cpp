@@ -6,10 +6,27 @@
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/exit_status.h"
 #include "reference_host/host_app/program/play_blocks.h"
+#include "reference_host/host_app/program/run_messages.h"
 #include "reference_host/host_app/program/run_outputs.h"
 #include "reference_host/host_app/program/sound_input.h"
 #include "reference_host/host_app/terminal/wall_clock.h"
 #include "reference_host/host_app/text/count_text.h"
+#include "reference_host/host_app/text/text_encoding.h"
+#include "reference_host/module_loading/module_file.h"
+
+namespace {
+
+// The lines on the library --dll names, and whether it is this release's:
+// the Sonabar.dll beside the program, which the release packs there.
+std::string PluginLines(const std::string& dllFile)
+{
+    const auto factsOf = [](const std::wstring& path) {
+        return PluginFacts{Utf8(path), FileVersion(path), FileSha256(path)};
+    };
+    return PluginSummary(factsOf(LibraryPath(dllFile)), factsOf(LibraryPath("")));
+}
+
+}
 
 int Run(const Options& options, const std::string& program, const Console& console)
 {
@@ -19,13 +36,13 @@ int Run(const Options& options, const std::string& program, const Console& conso
         return kBadSound;
     if (!OutputsAllowed(options, console, sound))
         return kBadCommandLine;
+    SpectrumModules modules;
     std::string error;
-    bool bNoTransform = false;
-    const PFN_GetFFTSp pfnGetFFTSp = LoadSpectrumModules(error, bNoTransform);
-    if (!pfnGetFFTSp) {
+    if (!modules.Load(options.dllFile, error)) {
         Complain(console, error);
         return kHostFailure;
     }
+    const bool bNoTransform = modules.NoTransform();
     if (bNoTransform)
         Complain(console, "no Tonewerk.dll beside HostApp.exe: playing without the transform module");
     Outputs outputs;
@@ -33,6 +50,8 @@ int Run(const Options& options, const std::string& program, const Console& conso
         return kHostFailure;
 
     Shown shown(options, console, info);
+    if (!options.dllFile.empty() && !shown.bQuiet)
+        console.Out(PluginLines(options.dllFile));
     if (shown.bLines)
         console.Out(RunSummary(info) + "\n");
     Played played{
@@ -41,7 +60,7 @@ int Run(const Options& options, const std::string& program, const Console& conso
         {},
         {},
         SpectrogramHistory(options.nBands, kSpectrogramRect.nHeight, static_cast<size_t>(kSpectrogramRect.nWidth))};
-    PlayBlocks(options, console, info, pfnGetFFTSp, *sound.pSource, outputs, shown, played);
+    PlayBlocks(options, console, info, modules.GetFFTSp(), *sound.pSource, outputs, shown, played);
 
     const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
     if (shown.bLive && !options.bFast && !played.bInterrupted)

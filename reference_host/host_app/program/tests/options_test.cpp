@@ -149,9 +149,9 @@ TEST(OptionsTest, FollowsTheCommandLineConventions)
 TEST(OptionsTest, HelpListsEveryOption)
 {
     const std::string usage = UsageText("HostApp.exe");
-    for (const char* pszOption :
-         {"--bands N", "--block N", "--range LO:HI", "--png PATH", "--csv PATH", "--fast", "--quiet", "--help", "-h",
-          "--version", "--force", "default 32", "default 4096", "4 per dB", "469", "130 interrupted", "5 the plug-in"})
+    for (const char* pszOption : {"--bands N", "--block N", "--range LO:HI", "--png PATH", "--csv PATH", "--dll FILE",
+                                  "--fast", "--quiet", "--help", "-h", "--version", "--force", "default 32",
+                                  "default 4096", "4 per dB", "469", "130 interrupted", "5 the plug-in"})
         EXPECT_NE(usage.find(pszOption), std::string::npos) << pszOption;
     const std::string range =
         "default " + std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh);
@@ -176,6 +176,30 @@ TEST(OptionsTest, HelpLinesFitIn79Columns)
             EXPECT_LE(nColumns, 79u) << line;
         }
         EXPECT_EQ(nStart, usage.size()) << "the help ends without its line end";
+    }
+}
+
+// --dll names a file as --png and --csv do, and only once.
+TEST(OptionsTest, DllNamesTheLibraryToPlayThrough)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--dll", "D:\\Host\\Sonabar.dll", "song.wav"}, options, error)) << error;
+    EXPECT_EQ(options.dllFile, "D:\\Host\\Sonabar.dll");
+    EXPECT_EQ(options.soundFile, "song.wav");
+    ASSERT_TRUE(ParseOptions({"--dll=-odd.dll"}, options, error)) << error;
+    EXPECT_EQ(options.dllFile, "-odd.dll");
+    const BadCase kCases[] = {
+        {{"--dll"}, "--dll needs a value"},
+        {{"--dll", ""}, "--dll needs a file name"},
+        {{"--dll", "-"}, "--dll -: a library cannot be loaded from standard input"},
+        {{"--dll", "--quiet"}, "--dll needs a file name, not the option --quiet"},
+        {{"--dll", "a.dll", "--dll", "b.dll"}, "--dll is given twice, as a.dll and as b.dll: give it once"},
+    };
+    for (const BadCase& c : kCases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        EXPECT_FALSE(ParseOptions(c.args, options, error));
+        EXPECT_EQ(error.rfind(c.pszError, 0), 0u) << error;
     }
 }
 
