@@ -6,11 +6,11 @@
 
 namespace {
 
-// The first bytes of a module: a DOS header naming a PE header at 0x80,
-// with its machine and characteristics.
+// The first cbHead bytes of a module: a DOS header naming a PE header at
+// 0x80, with its machine and characteristics.
 std::vector<uint8_t> Head(uint16_t nMachine, uint16_t nCharacteristics, size_t cbHead = 512)
 {
-    std::vector<uint8_t> head(cbHead, 0);
+    std::vector<uint8_t> head(512, 0);
     head[0] = 'M';
     head[1] = 'Z';
     head[0x3C] = 0x80;
@@ -18,6 +18,7 @@ std::vector<uint8_t> Head(uint16_t nMachine, uint16_t nCharacteristics, size_t c
     std::copy(pe, pe + sizeof pe, head.begin() + 0x80);
     head[0x80 + 22] = static_cast<uint8_t>(nCharacteristics);
     head[0x80 + 23] = static_cast<uint8_t>(nCharacteristics >> 8);
+    head.resize(cbHead);
     return head;
 }
 
