@@ -1,5 +1,6 @@
 #include "reference_host/host_app/picture/picture.h"
 
+#include "reference_host/host_app/picture/axis_ticks.h"
 #include "reference_host/host_app/picture/bitmap_font.h"
 #include "reference_host/host_app/picture/picture_layout.h"
 
@@ -26,35 +27,6 @@ const ColourStop kColourStops[] = {
     {0.00, {0, 0, 4}}, {0.25, {87, 16, 110}}, {0.50, {188, 55, 84}}, {0.75, {249, 142, 9}}, {1.00, {252, 255, 164}},
 };
 
-// 1, 2 or 5 times a power of ten, so that dSpan holds at most nMaxTicks steps.
-double TickStep(double dSpan, int nMaxTicks)
-{
-    const double dRough = dSpan / nMaxTicks;
-    const double dPower = pow(10.0, floor(log10(dRough)));
-    for (double dFactor : {1.0, 2.0, 5.0})
-        if (dFactor * dPower >= dRough)
-            return dFactor * dPower;
-    return 10.0 * dPower;
-}
-
-// A tick value with as many decimals as its step needs.
-std::string TickLabel(double dValue, double dStep)
-{
-    const int nDecimals = dStep >= 1.0 ? 0 : static_cast<int>(ceil(-log10(dStep) - 1e-9));
-    char text[32];
-    snprintf(text, sizeof text, "%.*f", nDecimals, dValue);
-    return text;
-}
-
-// The ticks of 0..dSpan, first at 0.
-std::vector<double> Ticks(double dSpan, double dStep)
-{
-    std::vector<double> ticks;
-    for (int i = 0; i * dStep <= dSpan * (1.0 + 1e-9); ++i)
-        ticks.push_back(i * dStep);
-    return ticks;
-}
-
 // Labels of a vertical axis: right-aligned against x, centred on each y.
 void DrawLeftLabel(Image& image, int x, int y, const std::string& text)
 {
@@ -73,8 +45,16 @@ template <typename DrawTick> void ForEachKhzTick(uint32_t nSampleRate, int nLeng
 {
     const double dNyquistKhz = nSampleRate / 2000.0;
     const double dStep = TickStep(dNyquistKhz, 5);
-    for (double dKhz : Ticks(dNyquistKhz, dStep))
+    for (double dKhz : TicksFromZero(dNyquistKhz, dStep))
         drawTick(static_cast<int>(dKhz / dNyquistKhz * nLength), TickLabel(dKhz, dStep));
+}
+
+// The seconds the spectrogram spans: the time the sound took, without the
+// padding of its last block, but at least one block, whose levels a sound
+// shorter than that still shows.
+double SpectrogramSeconds(const PictureInfo& info)
+{
+    return std::max(info.dPlayedSeconds, info.dSecondsPerBlock);
 }
 
 void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const PictureInfo& info)
@@ -82,11 +62,10 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
     const PlotRect& r = kSpectrogramRect;
     const int32_t nBands = history.Bands();
     const int32_t nCells = history.Cells();
-    // Across runs the time the sound took; the last block's padding is not shown.
-    const double dTotalSeconds = info.dPlayedSeconds;
+    const double dSpanSeconds = SpectrogramSeconds(info);
     for (int px = 0; px < r.nWidth; ++px) {
         const uint64_t nBlock = std::min<uint64_t>(
-            static_cast<uint64_t>(px * dTotalSeconds / r.nWidth / info.dSecondsPerBlock), history.Blocks() - 1);
+            static_cast<uint64_t>(px * dSpanSeconds / r.nWidth / info.dSecondsPerBlock), history.Blocks() - 1);
         const int32_t* pLevels = history.Column(static_cast<size_t>(nBlock / history.BlocksPerColumn()));
         for (int32_t c = 0; c < nCells; ++c) {
             const Span rows = PixelsOfCell(c, nCells, nBands, info.nBlock, r.nHeight);
@@ -102,9 +81,9 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
     });
     DrawText(image, r.x - 10 - TextWidth("KHZ", kTextScale), r.y - 26, "KHZ", kTextScale, kText);
 
-    const double dStep = TickStep(dTotalSeconds, 8);
-    for (double dSeconds : Ticks(dTotalSeconds, dStep)) {
-        const int x = r.x + static_cast<int>(dSeconds / dTotalSeconds * (r.nWidth - 1));
+    const double dStep = TickStep(dSpanSeconds, 8);
+    for (double dSeconds : TicksFromZero(dSpanSeconds, dStep)) {
+        const int x = r.x + static_cast<int>(dSeconds / dSpanSeconds * (r.nWidth - 1));
         image.Fill(x, r.y + r.nHeight, 1, 6, kTickText);
         DrawCentredLabel(image, x, r.y + r.nHeight + 10, TickLabel(dSeconds, dStep), kTickText);
     }

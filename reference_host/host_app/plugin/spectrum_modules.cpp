@@ -1,12 +1,10 @@
 #include "reference_host/host_app/plugin/spectrum_modules.h"
 
 #include "reference_host/host_app/text/error_text.h"
-#include "reference_host/module_loading/module_loading.h"
 #include "reference_host/host_app/text/text_encoding.h"
-
-#include <windows.h>
-
-#include <vector>
+#include "reference_host/module_loading/module_file.h"
+#include "reference_host/module_loading/module_header.h"
+#include "reference_host/module_loading/module_loading.h"
 
 namespace {
 
@@ -15,52 +13,79 @@ bool FileExists(const std::wstring& path)
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-HMODULE LoadFromDirectory(const std::wstring& directory, const wchar_t* pszName, std::string& error)
+bool IsDirectory(const std::wstring& path)
 {
-    const std::wstring path = directory + pszName;
+    const DWORD nAttributes = GetFileAttributesW(path.c_str());
+    return nAttributes != INVALID_FILE_ATTRIBUTES && (nAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Why the file at path cannot be the library, before any module is loaded:
+// a directory, or a header of another kind; empty when none is seen.
+std::string LibraryProblem(const std::wstring& path)
+{
+    if (IsDirectory(path))
+        return "a directory, not a DLL";
+    if (!FileExists(path))
+        return "";
+    const std::vector<uint8_t> head = FileHead(path, kModuleHeadBytes);
+    return ModuleHeaderProblem(head.data(), head.size());
+}
+
+// A file that is there says what is wrong with it; a missing one beside
+// the program needs putting there.
+HMODULE LoadModule(const std::wstring& path, const wchar_t* pszBesideName, std::string& error)
+{
     const HMODULE hModule = LoadLibraryW(path.c_str());
     if (hModule)
         return hModule;
     error = "cannot load " + Utf8(path) + ": " + LastErrorText();
-    // A file that is there says what is wrong with it; a missing one needs putting there.
-    if (!FileExists(path))
-        error += "; put " + Utf8(pszName) + " beside HostApp.exe";
+    if (pszBesideName && !FileExists(path))
+        error += "; put " + Utf8(pszBesideName) + " beside HostApp.exe";
     return nullptr;
 }
 
 }
 
-PFN_GetFFTSp LoadSpectrumModules(std::string& error, bool& bNoTransform)
+std::wstring LibraryPath(const std::string& libraryPath)
 {
-    const std::wstring directory = ProgramDirectory();
-    bNoTransform = !FileExists(directory + L"Tonewerk.dll");
-    if (!bNoTransform && !LoadFromDirectory(directory, L"Tonewerk.dll", error))
-        return nullptr;
-    const HMODULE hSonabar = LoadFromDirectory(directory, L"Sonabar.dll", error);
-    if (!hSonabar)
-        return nullptr;
-    const PFN_GetFFTSp pfnGetFFTSp = FindGetFFTSp(hSonabar);
-    if (!pfnGetFFTSp)
-        error = "Sonabar.dll exports no GetFFTSp";
-    return pfnGetFFTSp;
+    return libraryPath.empty() ? ProgramDirectory() + L"Sonabar.dll" : FullPath(Utf16(libraryPath));
 }
 
-std::string SonabarVersionText()
+bool SpectrumModules::Load(const std::string& libraryPath, std::string& error)
 {
-    const std::wstring path = ProgramDirectory() + L"Sonabar.dll";
-    if (!FileExists(path))
-        return "Sonabar.dll: not found beside HostApp.exe";
-    DWORD nHandle = 0;
-    std::vector<char> info(GetFileVersionInfoSizeW(path.c_str(), &nHandle));
-    VS_FIXEDFILEINFO* pFixed = nullptr;
-    UINT cbFixed = 0;
-    if (info.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()) ||
-        !VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&pFixed), &cbFixed) || cbFixed < sizeof *pFixed)
-        return "Sonabar.dll: no version information";
-    std::string version = std::to_string(HIWORD(pFixed->dwFileVersionMS)) + "." +
-                          std::to_string(LOWORD(pFixed->dwFileVersionMS)) + "." +
-                          std::to_string(HIWORD(pFixed->dwFileVersionLS));
-    if (LOWORD(pFixed->dwFileVersionLS) != 0)
-        version += "." + std::to_string(LOWORD(pFixed->dwFileVersionLS));
-    return "Sonabar.dll " + version;
+    const std::wstring library = LibraryPath(libraryPath);
+    const std::string problem = LibraryProblem(library);
+    if (!problem.empty()) {
+        error = "cannot load " + Utf8(library) + ": " + problem;
+        return false;
+    }
+    const std::wstring tonewerk = ProgramDirectory() + L"Tonewerk.dll";
+    m_bNoTransform = !FileExists(tonewerk);
+    if (!m_bNoTransform && !(m_hTonewerk = LoadModule(tonewerk, L"Tonewerk.dll", error)))
+        return false;
+    m_hSonabar = LoadModule(library, libraryPath.empty() ? L"Sonabar.dll" : nullptr, error);
+    if (!m_hSonabar)
+        return false;
+    m_pfnGetFFTSp = FindGetFFTSp(m_hSonabar);
+    if (!m_pfnGetFFTSp)
+        error = Utf8(library) + " exports no GetFFTSp: it is no Sonabar.dll";
+    return m_pfnGetFFTSp != nullptr;
+}
+
+SpectrumModules::~SpectrumModules()
+{
+    if (m_hSonabar)
+        FreeLibrary(m_hSonabar);
+    if (m_hTonewerk)
+        FreeLibrary(m_hTonewerk);
+}
+
+std::string SonabarVersionText(const std::string& libraryPath)
+{
+    const std::wstring library = LibraryPath(libraryPath);
+    const std::string name = libraryPath.empty() ? "Sonabar.dll" : Utf8(library);
+    if (!FileExists(library))
+        return name + (libraryPath.empty() ? ": not found beside HostApp.exe" : ": no such file");
+    const std::string version = FileVersion(library);
+    return name + (version.empty() ? ": no version information" : " " + version);
 }

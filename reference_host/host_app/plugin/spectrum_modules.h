@@ -1,20 +1,45 @@
-// Loads the transform module and the library from the program's own
-// directory, in that order: the library looks the transform up among the
-// modules already loaded.
+// The modules a run plays through, as a host loads them: Tonewerk.dll
+// from the program's own directory first, for the library looks it up
+// among the modules already loaded, then the library, the Sonabar.dll
+// beside the program or the one --dll names; and unloaded the other way
+// round, the library first, so that it never outlives the transform.
 #ifndef REFERENCE_HOST_HOST_APP_PLUGIN_SPECTRUM_MODULES_H
 #define REFERENCE_HOST_HOST_APP_PLUGIN_SPECTRUM_MODULES_H
 
 #include "sonabar/include/get_fft_sp.h"
 
+#include <windows.h>
+
 #include <string>
 
-// GetFFTSp, or null with error saying which module failed and why. With no
-// Tonewerk.dll beside the program, bNoTransform is set and the library is
-// loaded all the same, for it to say so itself.
-PFN_GetFFTSp LoadSpectrumModules(std::string& error, bool& bNoTransform);
+// The library a run plays through: libraryPath as --dll gives it, empty
+// for the Sonabar.dll beside the program; made absolute, as it is loaded.
+std::wstring LibraryPath(const std::string& libraryPath);
 
-// "Sonabar.dll 1.2.3" from the file version of the Sonabar.dll beside the
-// program, or a line saying it has none or is not there.
-std::string SonabarVersionText();
+class SpectrumModules {
+public:
+    SpectrumModules() = default;
+    SpectrumModules(const SpectrumModules&) = delete;
+    SpectrumModules& operator=(const SpectrumModules&) = delete;
+    ~SpectrumModules();
+
+    // Loads both; false with error saying in one line which file failed
+    // and why. With no Tonewerk.dll beside the program the library is
+    // loaded all the same, for it to say so itself.
+    bool Load(const std::string& libraryPath, std::string& error);
+
+    PFN_GetFFTSp GetFFTSp() const { return m_pfnGetFFTSp; }
+    bool NoTransform() const { return m_bNoTransform; }
+
+private:
+    HMODULE m_hTonewerk = nullptr;
+    HMODULE m_hSonabar = nullptr;
+    PFN_GetFFTSp m_pfnGetFFTSp = nullptr;
+    bool m_bNoTransform = false;
+};
+
+// "Sonabar.dll 1.2.3" for the library a run would play through (a path
+// for one --dll names), or a line saying it has no version or is not there.
+std::string SonabarVersionText(const std::string& libraryPath);
 
 #endif

@@ -43,6 +43,11 @@ bool IsPowerOfTwo(int32_t n)
     return n > 0 && (n & (n - 1)) == 0;
 }
 
+bool TakesFileName(const std::string& arg)
+{
+    return arg == "--png" || arg == "--csv" || arg == "--dll";
+}
+
 bool Fail(std::string& error, const std::string& what)
 {
     error = what;
@@ -65,12 +70,16 @@ bool ReadValues(const std::map<std::string, std::string>& values, Options& parse
             return Fail(error, bad + "must be two whole numbers LO:HI with LO below HI");
         if (arg == "--png" && value == "-")
             return Fail(error, "--png -: the picture cannot go to standard output");
-        if ((arg == "--png" || arg == "--csv") && value.empty())
+        if (arg == "--dll" && value == "-")
+            return Fail(error, "--dll -: a library cannot be loaded from standard input");
+        if (TakesFileName(arg) && value.empty())
             return Fail(error, arg + " needs a file name");
         if (arg == "--png")
             parsed.pngFile = value;
         if (arg == "--csv")
             parsed.csvFile = value;
+        if (arg == "--dll")
+            parsed.dllFile = value;
     }
     // One bin per band at most: the library reports bins, a quarter of the samples.
     const int32_t nMostBands = parsed.nBlock / 4;
@@ -108,8 +117,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             arg = arg.substr(0, nEquals);
             bInlineValue = true;
         }
-        const bool bTakesValue =
-            arg == "--bands" || arg == "--block" || arg == "--range" || arg == "--png" || arg == "--csv";
+        const bool bTakesValue = arg == "--bands" || arg == "--block" || arg == "--range" || TakesFileName(arg);
         if (arg.empty())
             return Fail(error, "an empty argument where a file name or an option was expected");
         if (bOptionsEnded || arg == "-" || arg[0] != '-') {
@@ -135,7 +143,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
                 return Fail(error, arg + " needs a value");
             const std::string value = bInlineValue ? inlineValue : args[++i];
             // A forgotten file name would make the next option the file's.
-            if (!bInlineValue && (arg == "--png" || arg == "--csv") && value.size() > 1 && value[0] == '-')
+            if (!bInlineValue && TakesFileName(arg) && value.size() > 1 && value[0] == '-')
                 return Fail(error, arg + " needs a file name, not the option " + value + " (" + arg +
                                        "=PATH names a file that begins with -)");
             // The later would silently win over the earlier.
@@ -154,9 +162,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     return true;
 }
 
-std::string UsageText()
+std::string UsageText(const std::string& program)
 {
-    return std::string("Usage: HostApp [options] [--] [FILE.wav | -]\n") +
+    return "Usage: " + program + " [options] [--] [FILE.wav | -]\n" +
            "Plays FILE, standard input for -, or a built-in 5-second signal, through\n"
            "Sonabar.dll one block at a time and shows the band levels GetFFTSp reports.\n"
            "\n"
@@ -166,16 +174,21 @@ std::string UsageText()
            "  --range LO:HI  levels drawn as an empty and a full bar (default " +
            std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) +
            ")\n"
-           "  --png PATH     write a spectrogram of the run above a bar chart of the last block,\n"
-           "                 each band's peak over the run marked on it\n"
-           "  --csv PATH     write one row per block: index, time in seconds, a level per band;\n"
-           "                 - is standard output\n"
-           "  --force        let --png and --csv write over an existing file of another kind\n"
-           "  --fast         on a terminal, redraw as fast as possible, not at the pace of the audio\n"
+           "  --png PATH     write a spectrogram of the run above a bar chart of the last\n"
+           "                 block, each band's peak over the run marked on it\n"
+           "  --csv PATH     write one row per block: index, time in seconds, a level per\n"
+           "                 band; - is standard output\n"
+           "  --dll FILE     play through the Sonabar.dll at FILE, as the one in a host's\n"
+           "                 folder, and say whether it is this release's: the same bytes\n"
+           "                 (SHA-256) as the Sonabar.dll beside this program\n"
+           "  --force        let --png and --csv go over an existing file of another kind\n"
+           "  --fast         on a terminal, redraw as fast as possible, not at the pace of\n"
+           "                 the audio\n"
            "  --quiet        nothing on standard output and no progress; errors still on\n"
            "                 standard error\n"
            "  -h, --help     show this and exit\n"
-           "  --version      show the versions of HostApp and Sonabar.dll and exit\n"
+           "  --version      show the versions of HostApp and of the Sonabar.dll it would\n"
+           "                 play through, and exit\n"
            "  --             what follows is the sound file, even if it begins with -\n"
            "Options that take a value are given once, their value also as --option=value.\n"
            "\n"
@@ -183,15 +196,22 @@ std::string UsageText()
            "a full-scale sine on its band's bin reaches about 469 at --block 4096, and\n"
            "24 more for each doubling of the block.\n"
            "\n"
-           "Sound files: RIFF/WAVE or RIFX, integer PCM of 1 to 64 bits, 32- or 64-bit float,\n"
-           "\xC2\xB5-law or A-law, any number of channels. Other formats go through sox or ffmpeg\n"
-           "into standard input: sox song.flac -t wav - | HostApp -. More than two channels\n"
-           "are mixed to stereo, each side the mean of its channels: by the channel mask, a\n"
-           "centre channel on both sides and the low-frequency one on neither; without one,\n"
-           "odd-numbered channels on the left and even-numbered on the right.\n"
-           "Exit status: 0 played; 1 the sound file cannot be played; 2 bad command line, or\n"
-           "an output that would go over the sound file or a file of another kind; 3 the file\n"
-           "ended early (what it held was played); 4 the host could not load its modules or\n"
-           "write its output; 5 the plug-in could not make a spectrum (its debugger output is\n"
-           "on standard error); 130 interrupted by Ctrl-C (the outputs hold what was played).\n";
+           "Sound files: RIFF/WAVE or RIFX, integer PCM of 1 to 64 bits, 32- or 64-bit\n"
+           "float, \xC2\xB5-law or A-law, any number of channels. Other formats go through sox\n"
+           "or ffmpeg into standard input, as in\n"
+           "  sox song.flac -t wav - | " +
+           program +
+           " -\n"
+           "More than two channels are mixed to stereo, each side the mean of its\n"
+           "channels: by the channel mask, a centre channel on both sides and the\n"
+           "low-frequency one on neither; without one, odd-numbered channels on the\n"
+           "left and even-numbered on the right.\n"
+           "\n"
+           "Exit status: 0 played; 1 the sound file cannot be played; 2 bad command\n"
+           "line, or an output that would go over the sound file or a file of another\n"
+           "kind; 3 the file ended early (what it held was played); 4 the host could\n"
+           "not load its modules (a --dll FILE missing, 64-bit or without GetFFTSp\n"
+           "included) or write its output; 5 the plug-in could not make a spectrum\n"
+           "(its debugger output is on standard error); 130 interrupted by Ctrl-C\n"
+           "(the outputs hold what was played).\n";
 }

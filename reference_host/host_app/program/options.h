@@ -19,6 +19,7 @@ struct Options {
     LevelRange range = kDefaultRange;
     std::string pngFile;
     std::string csvFile;
+    std::string dllFile; // empty: the Sonabar.dll beside the program
     bool bForce = false;
     bool bFast = false;
     bool bQuiet = false;
@@ -29,6 +30,7 @@ struct Options {
 // Reads the arguments after the program name; on failure says which one is wrong.
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 
-std::string UsageText();
+// --help, naming the program as the user typed it.
+std::string UsageText(const std::string& program);
 
 #endif

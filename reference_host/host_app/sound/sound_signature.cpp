@@ -53,13 +53,3 @@ const char* OtherSoundFormat(const uint8_t* pHead, size_t cbHead)
             return signature.pszFormat;
     return MpegAudioFormat(pHead, cbHead);
 }
-
-std::string ConversionHint(const std::string& soundFile)
-{
-    const std::string play = " -f wav - | HostApp.exe -";
-    if (soundFile == "-")
-        return "play it through ffmpeg or sox on the way in, as in ... | ffmpeg -i -" + play;
-    const std::string quoted = "\"" + soundFile + "\"";
-    return "play it through sox or ffmpeg into standard input: sox " + quoted + " -t wav - | HostApp.exe -, " +
-           "or ffmpeg -i " + quoted + play;
-}

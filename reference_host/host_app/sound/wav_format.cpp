@@ -6,9 +6,14 @@
 
 namespace {
 
-// The fixed tail every WAVE_FORMAT_EXTENSIBLE subformat GUID shares after
-// its leading format tag; RIFX writers store only the tag big-endian.
-const uint8_t kSubformatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+// The subformat GUIDs of WAVE_FORMAT_EXTENSIBLE are {0000TTTT-0000-0010-
+// 8000-00AA00389B71}, TTTT the format tag: three numbers, then 8 bytes.
+const uint16_t kSubformatData2 = 0x0000;
+const uint16_t kSubformatData3 = 0x0010;
+const uint8_t kSubformatData4[8] = {0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+// The bytes after the tag as a RIFF file stores them, which sox writes
+// in a RIFX file too, with only the tag big-endian.
+const uint8_t kLittleEndianAfterTag[6] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00};
 
 const uint16_t kTagPcm = 1;
 const uint16_t kTagFloat = 3;
@@ -22,6 +27,25 @@ bool Fail(std::string& error, const std::string& what)
 {
     error = what;
     return false;
+}
+
+// The format tag of the subformat GUID at pGuid; false for a GUID of
+// another kind. Its three numbers are in the file's byte order, or, as
+// sox writes a RIFX file, the tag alone and the rest as in a RIFF file.
+bool SubformatTag(const uint8_t* pGuid, bool bBigEndian, uint16_t& nTag)
+{
+    if (memcmp(pGuid + 8, kSubformatData4, sizeof kSubformatData4) != 0)
+        return false;
+    const uint32_t nData1 = Read32(pGuid, bBigEndian);
+    if (nData1 <= 0xFFFF && Read16(pGuid + 4, bBigEndian) == kSubformatData2 &&
+        Read16(pGuid + 6, bBigEndian) == kSubformatData3) {
+        nTag = static_cast<uint16_t>(nData1);
+        return true;
+    }
+    if (memcmp(pGuid + 2, kLittleEndianAfterTag, sizeof kLittleEndianAfterTag) != 0)
+        return false;
+    nTag = Read16(pGuid, bBigEndian);
+    return true;
 }
 
 // The encoding and container of nBits-bit samples of format tag nTag.
@@ -65,11 +89,10 @@ bool ParseExtension(const uint8_t* pBody, size_t cbBody, bool bBigEndian, uint16
     if (nValidBits == 0 || nValidBits > nBits)
         return Fail(error, "inconsistent header: " + std::to_string(nValidBits) + " valid bits in " +
                                std::to_string(nBits) + "-bit samples");
-    if (memcmp(pBody + 26, kSubformatTail, sizeof kSubformatTail) != 0)
+    if (!SubformatTag(pBody + 24, bBigEndian, nTag))
         return Fail(error, "unsupported encoding: WAVE_FORMAT_EXTENSIBLE subformat is not integer PCM, float, "
                            "\xC2\xB5-law or A-law");
     nChannelMask = Read32(pBody + 20, bBigEndian);
-    nTag = Read16(pBody + 24, bBigEndian);
     return true;
 }
 

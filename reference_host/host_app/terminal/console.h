@@ -1,19 +1,30 @@
-// Standard output and error as the host program uses them: bytes written
-// as they are, and whether each is a console (a terminal under Wine).
+// Standard output and error as the host program uses them: UTF-8 bytes to
+// a file or a pipe, the console's own characters to a console, and what
+// the console can show.
 #ifndef REFERENCE_HOST_HOST_APP_TERMINAL_CONSOLE_H
 #define REFERENCE_HOST_HOST_APP_TERMINAL_CONSOLE_H
 
+#include "reference_host/host_app/terminal/console_calls.h"
+
+#include <stdint.h>
 #include <string>
 
 class Console {
 public:
-    // Switches the console to UTF-8, and a console standard output to escape sequences.
-    Console();
-    // Gives the console its code page back.
+    // Turns escape sequences on for a console standard output, where the
+    // console takes them.
+    explicit Console(ConsoleCalls& calls);
+    // Leaves the console as it was found.
     ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
     bool OutputIsTerminal() const { return m_bOutputIsTerminal; }
     bool ErrorIsTerminal() const { return m_bErrorIsTerminal; }
+    // Whether standard output's console follows escape sequences; false
+    // for a console before Windows 10 and for no console.
+    bool TakesEscapes() const { return m_bEscapes; }
+    ConsoleCalls& Calls() const { return m_calls; }
 
     // The size of a console standard output's window; false when it has none.
     bool WindowSize(int& nColumns, int& nRows) const;
@@ -22,19 +33,11 @@ public:
     void Err(const std::string& text) const;
 
 private:
-    bool m_bOutputIsTerminal;
-    bool m_bErrorIsTerminal;
-    unsigned m_nOldCodePage;
+    ConsoleCalls& m_calls;
+    bool m_bOutputIsTerminal = false;
+    bool m_bErrorIsTerminal = false;
+    bool m_bEscapes = false;
+    uint32_t m_nOutputMode = 0;
 };
-
-// From now on Ctrl-C and Ctrl-Break only set a flag, for the host to stop
-// after the block it is playing.
-void CatchInterrupt();
-bool Interrupted();
-
-// Seconds since the first call, for pacing the display.
-double WallSeconds();
-// Waits until WallSeconds() reaches dSeconds.
-void WaitUntil(double dSeconds);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "reference_host/host_app/bands/band_bins.h"
 #include "reference_host/host_app/bands/band_cells.h"
+#include "reference_host/host_app/sound/channel_mix.h"
 #include "reference_host/host_app/text/count_text.h"
 
 #include <algorithm>
@@ -95,6 +96,35 @@ int32_t LoudestBand(const int32_t* pLevels, int32_t nBands)
     return static_cast<int32_t>(std::max_element(pLevels, pLevels + nBands) - pLevels);
 }
 
+std::string ChannelsText(uint16_t nChannels, uint32_t nChannelMask)
+{
+    if (nChannels == 1)
+        return "mono, on both sides";
+    if (nChannels == 2)
+        return "stereo, as it is";
+    std::vector<ChannelSide> sides(nChannels);
+    PlaceChannels(nChannelMask, nChannels, sides.data());
+    const auto count = [&](ChannelSide side) { return std::count(sides.begin(), sides.end(), side); };
+    std::vector<std::string> parts;
+    const std::pair<ChannelSide, const char*> kPlaces[] = {{ChannelSide::kLeft, "on the left"},
+                                                           {ChannelSide::kRight, "on the right"},
+                                                           {ChannelSide::kBoth, "on both"},
+                                                           {ChannelSide::kNeither, "left out"}};
+    for (const auto& place : kPlaces)
+        if (count(place.first) > 0)
+            parts.push_back(std::to_string(count(place.first)) + " " + place.second);
+    // A side no channel is on takes the other's.
+    if (count(ChannelSide::kLeft) + count(ChannelSide::kBoth) == 0)
+        parts.push_back("the left side the right's");
+    if (count(ChannelSide::kRight) + count(ChannelSide::kBoth) == 0)
+        parts.push_back("the right side the left's");
+    std::string text = std::to_string(nChannels) + " channels mixed to stereo " +
+                       (nChannelMask != 0 ? "by their mask: " : "in turn: ") + parts[0];
+    for (size_t i = 1; i < parts.size(); ++i)
+        text += ", " + parts[i];
+    return text;
+}
+
 std::string RunSummary(const RunInfo& info)
 {
     const std::string length =
@@ -102,7 +132,7 @@ std::string RunSummary(const RunInfo& info)
     return info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " + length + "; " +
            CountText(info.nBands, "band", "bands") + " of " + HzText(info.nSampleRate / 2.0 / info.nBands) + ", " +
            std::to_string(info.nBlock) + " samples per call, range " + std::to_string(info.range.nLow) + ":" +
-           std::to_string(info.range.nHigh);
+           std::to_string(info.range.nHigh) + "; " + ChannelsText(info.nChannels, info.nChannelMask);
 }
 
 TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBands)
@@ -204,7 +234,7 @@ std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLin
 
 std::string DisplayEndText()
 {
-    return "\x1b[G\x1b[0m\x1b[K";
+    return "\x1b[G\x1b[0m\x1b[K\x1b[?25h";
 }
 
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info)

@@ -19,13 +19,22 @@ struct RunInfo {
     int32_t nBlock;
     LevelRange range;
     double dTotalSeconds; // or kLengthUnknown
+    // The sound's channels and WAVE_FORMAT_EXTENSIBLE's speaker mask, 0 for none.
+    uint16_t nChannels = 2;
+    uint32_t nChannelMask = 0;
 };
 
 // The first of the loudest bands.
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands);
 
-// "demo signal: 44100 Hz, 5.00 s; 32 bands of 689 Hz, 4096 samples per call, range 150:470",
-// "length unknown" in place of the seconds when it is
+// How the sound's channels reach the host's two, as the channel mix takes
+// them: "mono, on both sides", "stereo, as it is", "6 channels mixed to
+// stereo by their mask: 2 on the left, 2 on the right, 1 on both, 1 left out".
+std::string ChannelsText(uint16_t nChannels, uint32_t nChannelMask);
+
+// "demo signal: 44100 Hz, 5.00 s; 32 bands of 689 Hz, 4096 samples per
+// call, range 150:470; stereo, as it is", "length unknown" in place of the
+// seconds when it is
 std::string RunSummary(const RunInfo& info);
 
 // How the live display fits a terminal window.
@@ -60,8 +69,8 @@ std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, con
 std::string FrameText(const std::vector<std::string>& lines, size_t nPreviousLines, bool bResized);
 
 // The bytes that end the live display, however it ended: the attributes
-// reset, and the cursor at the start of the line below it, with whatever a
-// key's echo left there erased.
+// reset, and the cursor shown at the start of the line below it, with
+// whatever a key's echo left there erased.
 std::string DisplayEndText();
 
 // "block 12  1.115 s  loudest band 5 (3445 Hz) at 412"

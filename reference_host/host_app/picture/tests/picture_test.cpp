@@ -160,6 +160,11 @@ TEST(PictureTest, BothFrequencyAxesReadTrueAtAnyBandCount)
                 EXPECT_NEAR(ticks[i], i * dStepPixels, 1.5) << "tick " << i;
             EXPECT_LE(ticks.back(), nLength);
             EXPECT_GT(ticks.back() + dStepPixels, nLength - 1) << "the ticks stop short of the top";
+            // Half the sample rate is ticked where a step ends on it, as 4 kHz of an 8 kHz file.
+            const double dSteps = dNyquistHz / (dRound * dPower * 1000.0);
+            if (fabs(dSteps - round(dSteps)) < 1e-9) {
+                EXPECT_NEAR(ticks.back(), nLength, 1.0) << "no tick at " << dNyquistHz << " Hz";
+            }
         }
         for (int32_t nLoud : {0, run.nBands / 2, run.nBands - 1}) {
             SCOPED_TRACE(std::to_string(run.nBands) + " bands of " + std::to_string(run.nBlock) + ", band " +
@@ -193,6 +198,53 @@ TEST(PictureTest, BothFrequencyAxesReadTrueAtAnyBandCount)
                   [&](int nUp) { return At(image, s.x + s.nWidth / 2, s.y + s.nHeight - 1 - nUp) == loud; });
             check(b.nWidth, 2, [&](int nAcross) { return At(image, b.x + nAcross, b.y + kPeakMarkHeight) == loud; });
         }
+    }
+}
+
+// Where a time tick is drawn: pixels across from the spectrogram's first column.
+std::vector<int> TimeTicks(const Image& image)
+{
+    const Rgb background = At(image, 1, 1);
+    const PlotRect& s = kSpectrogramRect;
+    std::vector<int> ticks;
+    for (int n = -2; n <= s.nWidth + 2; ++n)
+        if (!(At(image, s.x + n, s.y + s.nHeight + 3) == background))
+            ticks.push_back(n);
+    return ticks;
+}
+
+// The time axis runs from 0 to where the sound ends, that end ticked when
+// a step ends there, as the demo's 5 s; under a sound shorter than a block
+// it spans the block, whose levels the spectrogram shows.
+TEST(PictureTest, TheTimeAxisSpansTheSoundAndAtLeastItsBlock)
+{
+    const double kBlockSeconds = 2048 / 44100.0;
+    const struct {
+        const char* pszName;
+        uint64_t nBlocks;
+        double dPlayedSeconds;
+        double dSpanSeconds;
+        double dStep;
+        size_t nTicks;
+    } kRuns[] = {
+        {"the demo's 5 seconds", 108, 5.0, 5.0, 1.0, 6},
+        {"one frame", 1, 1 / 44100.0, kBlockSeconds, 0.01, 5},
+        {"half a block", 1, kBlockSeconds / 2, kBlockSeconds, 0.01, 5},
+        {"a block and a half", 2, 1.5 * kBlockSeconds, 1.5 * kBlockSeconds, 0.01, 7},
+    };
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(run.pszName);
+        const std::vector<int32_t> levels(8, kRange.nLow);
+        SpectrogramHistory history(8, kSpectrogramRect.nHeight, 760);
+        for (uint64_t i = 0; i < run.nBlocks; ++i)
+            history.AddBlock(levels.data());
+        const Image image = RenderPicture(history, levels.data(), levels.data(),
+                                          {"T", 44100, 4096, kRange, kBlockSeconds, run.dPlayedSeconds});
+        const std::vector<int> ticks = TimeTicks(image);
+        ASSERT_EQ(ticks.size(), run.nTicks);
+        for (size_t i = 0; i < ticks.size(); ++i)
+            EXPECT_NEAR(ticks[i], i * run.dStep / run.dSpanSeconds * (kSpectrogramRect.nWidth - 1), 1.0)
+                << "tick " << i;
     }
 }
 

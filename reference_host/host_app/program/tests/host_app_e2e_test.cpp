@@ -175,7 +175,8 @@ TEST_F(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
         // A summary, then a line for each of the five blocks.
         ASSERT_EQ(lines.size(), 6u) << run.out;
         EXPECT_EQ(lines[0], "plain.wav: 44100 Hz, 0.23 s; 8 bands of 2756 Hz, 4096 samples per call, range " +
-                                std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh));
+                                std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) +
+                                "; stereo, as it is");
         EXPECT_EQ(lines[5].rfind("block 4  0.186 s  loudest band 0 (21.5 Hz) at ", 0), 0u) << lines[5];
     }
 }
@@ -238,7 +239,7 @@ TEST_F(HostAppTest, HelpPrintsTheUsage)
 {
     const HostRun run = RunHost({"--help"});
     EXPECT_EQ(run.nExit, 0u);
-    EXPECT_EQ(run.out, UsageText());
+    EXPECT_EQ(run.out, UsageText(HostProgram()));
     EXPECT_EQ(run.err, "");
 }
 

@@ -3,6 +3,7 @@
 // encodings other writers use, and files of other formats.
 #include "reference_host/host_app/program/tests/host_run.h"
 #include "reference_host/host_app/picture/picture_layout.h"
+#include "reference_host/host_app/terminal/display_text.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,10 @@ Bytes Streamed(const FmtFields& fields, const Bytes& samples, uint32_t cbPlaceho
     return file;
 }
 
-std::string Summary(const std::string& source, const std::string& length)
+std::string Summary(const std::string& source, const std::string& length,
+                    const std::string& channels = "stereo, as it is")
 {
-    return source + ": 8000 Hz, " + length + "; 8 bands of 500 Hz, 4096 samples per call, range 150:470";
+    return source + ": 8000 Hz, " + length + "; 8 bands of 500 Hz, 4096 samples per call, range 150:470; " + channels;
 }
 
 TEST_F(HostAppInputTest, StandardInputPlaysAsTheFileWould)
@@ -103,7 +105,7 @@ TEST_F(HostAppInputTest, StandardInputThatFailsSaysSo)
         const char* pszName;
         Bytes input;
         DWORD nExit;
-        const char* pszError;
+        std::string error;
     } kCases[] = {
         {"a real size it does not hold", shortData, 3,
          "standard input: the data chunk claims 100000 frames but the stream holds 1000; played those"},
@@ -112,13 +114,14 @@ TEST_F(HostAppInputTest, StandardInputThatFailsSaysSo)
          {'f', 'L', 'a', 'C', 0, 0, 0, 0x22},
          1,
          "standard input: a FLAC file, not RIFF/WAVE; play it through ffmpeg or sox on the way in, as in ... | "
-         "ffmpeg -i - -f wav - | HostApp.exe -"},
+         "ffmpeg -i - -f wav - | " +
+             HostProgram() + " -"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
         const HostRun run = RunHostPiped(c.input, {"-", "--bands", "8"});
         EXPECT_EQ(run.nExit, c.nExit);
-        EXPECT_EQ(run.err, std::string("HostApp: ") + c.pszError + "\n");
+        EXPECT_EQ(run.err, "HostApp: " + c.error + "\n");
     }
 }
 
@@ -180,8 +183,8 @@ TEST_F(HostAppInputTest, AFileOfAnotherFormatIsNamedWithHowToPlayIt)
     EXPECT_EQ(run.nExit, 1u);
     EXPECT_EQ(run.err, "HostApp: " + path +
                            ": a FLAC file, not RIFF/WAVE; play it through sox or ffmpeg into standard input: sox \"" +
-                           path + "\" -t wav - | HostApp.exe -, or ffmpeg -i \"" + path +
-                           "\" -f wav - | HostApp.exe -\n");
+                           path + "\" -t wav - | " + HostProgram() + " -, or ffmpeg -i \"" + path + "\" -f wav - | " +
+                           HostProgram() + " -\n");
     EXPECT_EQ(run.out, "");
 }
 
@@ -197,7 +200,8 @@ TEST_F(HostAppInputTest, AFileOfAnotherWriterPlaysItsTone)
     const HostRun run = RunHost({path, "--bands", "8", "--csv", csv});
     EXPECT_EQ(run.nExit, 0u) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Lines(run.out).at(0), Summary("format.wav", "1.02 s"));
+    EXPECT_EQ(Lines(run.out).at(0),
+              Summary("format.wav", "1.02 s", ChannelsText(fields.nChannels, fields.nChannelMask)));
     const std::vector<std::vector<double>> rows = CsvRows(csv);
     ASSERT_EQ(rows.size(), 4u);
     for (const std::vector<double>& row : rows) {

@@ -88,6 +88,11 @@ void HostRunTest::TearDown()
     RemoveTree(Utf16(WorkDirectory()));
 }
 
+std::string HostProgram()
+{
+    return Utf8(ProgramDirectory()) + "HostApp.exe";
+}
+
 std::string WorkPath(const std::string& name)
 {
     return WorkDirectory() + "\\" + name;
@@ -124,11 +129,14 @@ HostRun RunHost(const std::vector<std::string>& args, Output output)
 namespace {
 
 // Runs the host with hIn as its standard input, which it closes, while a
-// thread writes pFeed's bytes, if any, into their pipe.
+// thread writes pFeed's bytes, if any, into their pipe; typed, if given,
+// is the program's name on its command line, and currentDirectory, if
+// given, the directory it runs in.
 HostRun RunWithInput(const std::wstring& directory, const std::vector<std::string>& args, Output output, HANDLE hIn,
-                     const Feed* pFeed)
+                     const Feed* pFeed, const std::string& typed = "", const std::wstring& currentDirectory = L"")
 {
-    std::wstring commandLine = L"\"" + directory + L"HostApp.exe\"";
+    const std::wstring program = directory + L"HostApp.exe";
+    std::wstring commandLine = typed.empty() ? L"\"" + program + L"\"" : Utf16(typed);
     for (const std::string& arg : args)
         commandLine += L" \"" + Utf16(arg) + L"\"";
 
@@ -152,8 +160,9 @@ HostRun RunWithInput(const std::wstring& directory, const std::vector<std::strin
     startup.hStdError = hErr;
     PROCESS_INFORMATION process = {};
     HostRun run;
-    const BOOL bStarted = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
-                                         Utf16(WorkDirectory()).c_str(), &startup, &process);
+    const BOOL bStarted = CreateProcessW(
+        program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
+        currentDirectory.empty() ? Utf16(WorkDirectory()).c_str() : currentDirectory.c_str(), &startup, &process);
     CloseHandle(hOut);
     CloseHandle(hErr);
     CloseHandle(hIn);
@@ -195,6 +204,15 @@ HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>&
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     return RunWithInput(directory, args, output,
                         CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr), nullptr);
+}
+
+HostRun RunHostTyped(const std::wstring& directory, const std::string& typed, const std::wstring& currentDirectory,
+                     const std::vector<std::string>& args)
+{
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    return RunWithInput(directory, args, Output::kFile,
+                        CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr), nullptr, typed,
+                        currentDirectory);
 }
 
 HostRun RunHostPiped(const Bytes& input, const std::vector<std::string>& args, Output output)

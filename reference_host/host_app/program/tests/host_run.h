@@ -21,6 +21,9 @@ protected:
     void TearDown() override;
 };
 
+// HostApp.exe beside the test program, as the runs below name it to Windows.
+std::string HostProgram();
+
 // A path in the running test's directory, where the host also runs.
 std::string WorkPath(const std::string& name);
 
@@ -41,6 +44,10 @@ enum class Output { kFile, kPipe };
 // with args, its standard output to a file or a pipe.
 HostRun RunHost(const std::vector<std::string>& args, Output output = Output::kFile);
 HostRun RunHostIn(const std::wstring& directory, const std::vector<std::string>& args, Output output = Output::kFile);
+// The HostApp.exe in directory as a user in currentDirectory starts it by
+// typing typed, the program's name on its command line.
+HostRun RunHostTyped(const std::wstring& directory, const std::string& typed, const std::wstring& currentDirectory,
+                     const std::vector<std::string>& args);
 // The same with input written to its standard input through a pipe, or
 // with the file inputPath as its standard input.
 HostRun RunHostPiped(const Bytes& input, const std::vector<std::string>& args, Output output = Output::kFile);

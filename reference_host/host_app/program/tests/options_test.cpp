@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(OptionsTest, DefaultsPlayTheBuiltInSignal)
@@ -146,14 +148,59 @@ TEST(OptionsTest, FollowsTheCommandLineConventions)
 
 TEST(OptionsTest, HelpListsEveryOption)
 {
-    const std::string usage = UsageText();
-    for (const char* pszOption :
-         {"--bands N", "--block N", "--range LO:HI", "--png PATH", "--csv PATH", "--fast", "--quiet", "--help", "-h",
-          "--version", "--force", "default 32", "default 4096", "4 per dB", "469", "130 interrupted", "5 the plug-in"})
+    const std::string usage = UsageText("HostApp.exe");
+    for (const char* pszOption : {"--bands N", "--block N", "--range LO:HI", "--png PATH", "--csv PATH", "--dll FILE",
+                                  "--fast", "--quiet", "--help", "-h", "--version", "--force", "default 32",
+                                  "default 4096", "4 per dB", "469", "130 interrupted", "5 the plug-in"})
         EXPECT_NE(usage.find(pszOption), std::string::npos) << pszOption;
     const std::string range =
         "default " + std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh);
     EXPECT_NE(usage.find(range), std::string::npos);
+}
+
+// The help reads whole in a console of 80 columns, the program named as
+// the user typed it.
+TEST(OptionsTest, HelpLinesFitIn79Columns)
+{
+    for (const char* pszProgram : {"HostApp.exe", "check\\HostApp.exe"}) {
+        SCOPED_TRACE(pszProgram);
+        const std::string usage = UsageText(pszProgram);
+        EXPECT_EQ(usage.rfind("Usage: " + std::string(pszProgram) + " [options]", 0), 0u);
+        EXPECT_NE(usage.find("| " + std::string(pszProgram) + " -\n"), std::string::npos);
+        size_t nStart = 0;
+        for (size_t nEnd; (nEnd = usage.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1) {
+            const std::string line = usage.substr(nStart, nEnd - nStart);
+            // Columns are characters: the bytes that begin one in UTF-8.
+            const size_t nColumns = std::count_if(
+                line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+            EXPECT_LE(nColumns, 79u) << line;
+        }
+        EXPECT_EQ(nStart, usage.size()) << "the help ends without its line end";
+    }
+}
+
+// --dll names a file as --png and --csv do, and only once.
+TEST(OptionsTest, DllNamesTheLibraryToPlayThrough)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--dll", "D:\\Host\\Sonabar.dll", "song.wav"}, options, error)) << error;
+    EXPECT_EQ(options.dllFile, "D:\\Host\\Sonabar.dll");
+    EXPECT_EQ(options.soundFile, "song.wav");
+    ASSERT_TRUE(ParseOptions({"--dll=-odd.dll"}, options, error)) << error;
+    EXPECT_EQ(options.dllFile, "-odd.dll");
+    const BadCase kCases[] = {
+        {{"--dll"}, "--dll needs a value"},
+        {{"--dll", ""}, "--dll needs a file name"},
+        {{"--dll", "-"}, "--dll -: a library cannot be loaded from standard input"},
+        {{"--dll", "--quiet"}, "--dll needs a file name, not the option --quiet"},
+        {{"--dll", "a.dll", "--dll", "b.dll"}, "--dll is given twice, as a.dll and as b.dll: give it once"},
+    };
+    for (const BadCase& c : kCases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        EXPECT_FALSE(ParseOptions(c.args, options, error));
+        EXPECT_EQ(error.rfind(c.pszError, 0), 0u) << error;
+    }
 }
 
 }

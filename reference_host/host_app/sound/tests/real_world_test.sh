@@ -139,7 +139,7 @@ while IFS='|' read -r extension format; do
     [ "$status" -eq 1 ] || fail "exit status $status"
     expected="^HostApp: $file: $format, not RIFF/WAVE; play it through sox or ffmpeg into standard input"
     echo "$err" | grep -q "$expected" || fail "message: $err"
-    command=$(echo "$err" | sed -n 's/.*into standard input: \(sox .*\) | HostApp.exe -, or ffmpeg .*/\1/p')
+    command=$(echo "$err" | sed -n 's/.*into standard input: \(sox .*\) | [^ ]*HostApp.exe -, or ffmpeg .*/\1/p')
     play_stdin "$command"
     [ "$status" -eq 0 ] || fail "the line it gives, $command: exit status $status: $err"
     echo "$out" | head -n 1 | grep -q "^standard input: 44100 Hz, 2.00 s" || fail "summary: $(echo "$out" | head -n 1)"

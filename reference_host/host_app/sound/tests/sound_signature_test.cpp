@@ -47,17 +47,6 @@ TEST(SoundSignatureTest, NamesTheFormatsUsersMeet)
     }
 }
 
-// The line that plays a file of another format: sox or ffmpeg into the
-// host's standard input, the file's name quoted for the shell.
-TEST(SoundSignatureTest, SaysHowToPlayAFileOrStandardInputAllTheSame)
-{
-    EXPECT_EQ(ConversionHint("C:\\My Music\\song.flac"),
-              "play it through sox or ffmpeg into standard input: sox \"C:\\My Music\\song.flac\" -t wav - | "
-              "HostApp.exe -, or ffmpeg -i \"C:\\My Music\\song.flac\" -f wav - | HostApp.exe -");
-    EXPECT_EQ(ConversionHint("-"),
-              "play it through ffmpeg or sox on the way in, as in ... | ffmpeg -i - -f wav - | HostApp.exe -");
-}
-
 TEST(SoundSignatureTest, KnowsNothingElse)
 {
     const Bytes kCases[] = {

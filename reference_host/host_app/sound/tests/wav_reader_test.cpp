@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string.h>
 #include <string>
@@ -196,6 +197,37 @@ TEST(WavReaderTest, DecodesEveryEncodingIntoTheHostScale)
         EXPECT_EQ(result.warning, "");
         EXPECT_EQ(result.stereo, c.expectedStereo);
         EXPECT_FALSE(result.bTruncated);
+    }
+}
+
+// A RIFX file stores the subformat GUID's numbers big-endian, as all its
+// numbers: it plays as its RIFF copy does, and so does the form sox writes,
+// the tag alone big-endian.
+TEST(WavReaderTest, ARifxSubformatIsReadInTheFilesByteOrder)
+{
+    const size_t nGuidAt = 12 + 8 + 24;
+    for (uint16_t nTag : {uint16_t{1}, uint16_t{3}}) {
+        SCOPED_TRACE(nTag == 1 ? "integer PCM" : "float");
+        FmtFields fields{nTag, 2, 44100, nTag == 1 ? uint16_t{24} : uint16_t{32}, true};
+        const ReadResult riff = ReadAll(WavFile(fields, SineSamples(fields, 1000.0, 0.5, 500)));
+        ASSERT_TRUE(riff.bOpened) << riff.error;
+        fields.bBigEndian = true;
+        Bytes rifx = WavFile(fields, SineSamples(fields, 1000.0, 0.5, 500));
+        // As sox writes it, then with all three numbers big-endian.
+        const ReadResult sox = ReadAll(rifx);
+        const uint8_t kBigEndianGuid[16] = {
+            0x00, 0x00, 0x00, static_cast<uint8_t>(nTag), 0x00, 0x00, 0x00, 0x10, 0x80, 0x00, 0x00, 0xAA, 0x00,
+            0x38, 0x9B, 0x71};
+        std::copy(kBigEndianGuid, kBigEndianGuid + 16, rifx.begin() + nGuidAt);
+        const ReadResult bigEndian = ReadAll(rifx);
+        for (const ReadResult* pResult : {&sox, &bigEndian}) {
+            ASSERT_TRUE(pResult->bOpened) << pResult->error;
+            EXPECT_EQ(pResult->format.sample.encoding, riff.format.sample.encoding);
+            EXPECT_EQ(pResult->stereo, riff.stereo);
+        }
+        // Another GUID is still another subformat.
+        rifx[nGuidAt + 6] = 0x11;
+        EXPECT_FALSE(ReadAll(rifx).bOpened);
     }
 }
 

@@ -6,12 +6,12 @@
 //
 // The window takes the first size, PROGRAM starts in the same console, and
 // after SECONDS the window takes the second; the exit status is PROGRAM's.
+#include "reference_host/host_app/terminal/tests/console_child.h"
+
 #include <windows.h>
 
 #include <stdio.h>
 #include <stdlib.h>
-
-#include <string>
 
 namespace {
 
@@ -42,23 +42,11 @@ int wmain(int argc, wchar_t** argv)
         fwprintf(stderr, L"console_resize: cannot set the window to %ls (error %lu)\n", argv[1], GetLastError());
         return 2;
     }
-    std::wstring commandLine;
-    for (int i = 4; i < argc; ++i)
-        commandLine += (i > 4 ? L" \"" : L"\"") + std::wstring(argv[i]) + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        fwprintf(stderr, L"console_resize: cannot start %ls (error %lu)\n", argv[4], GetLastError());
+    const HANDLE hProcess = StartInThisConsole(argc, argv, 4);
+    if (!hProcess)
         return 2;
-    }
     const DWORD nMilliseconds = static_cast<DWORD>(_wtof(argv[2]) * 1000.0);
-    if (WaitForSingleObject(process.hProcess, nMilliseconds) == WAIT_TIMEOUT && !SetWindowSize(hConsole, argv[3]))
+    if (WaitForSingleObject(hProcess, nMilliseconds) == WAIT_TIMEOUT && !SetWindowSize(hConsole, argv[3]))
         fwprintf(stderr, L"console_resize: cannot set the window to %ls (error %lu)\n", argv[3], GetLastError());
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD nExit = 2;
-    GetExitCodeProcess(process.hProcess, &nExit);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    return static_cast<int>(nExit);
+    return ExitStatusOf(hProcess);
 }

@@ -109,7 +109,6 @@ TEST(DisplayTextTest, AFrameIsDrawnOverTheLastAndAfterAResizeClearsWhatLayBelow)
     EXPECT_EQ(FrameText({"a", "b"}, 0, false), "\x1b[Ga\x1b[K\nb\x1b[K\n");
     EXPECT_EQ(FrameText({"a"}, 3, false), "\x1b[3Fa\x1b[K\n");
     EXPECT_EQ(FrameText({"a"}, 3, true), "\x1b[3F\x1b[Ja\x1b[K\n");
-    EXPECT_EQ(DisplayEndText(), "\x1b[G\x1b[0m\x1b[K");
 }
 
 TEST(DisplayTextTest, BlockLineNamesTheLoudestBandAndItsFrequency)
@@ -126,7 +125,8 @@ TEST(DisplayTextTest, ASoundOfUnknownLengthHasNoTotal)
     info.source = "standard input";
     info.dTotalSeconds = kLengthUnknown;
     EXPECT_EQ(RunSummary(info),
-              "standard input: 48000 Hz, length unknown; 4 bands of 6000 Hz, 4096 samples per call, range 100:500");
+              "standard input: 48000 Hz, length unknown; 4 bands of 6000 Hz, 4096 samples per call, range 100:500; "
+              "stereo, as it is");
     const int32_t levels[4] = {};
     EXPECT_EQ(BarDisplay(levels, 61.5, info, LayoutForWindow(80, 24, 4))[1], "61.50 s");
     EXPECT_EQ(InterruptedText(61.5, kLengthUnknown, true), "interrupted at 61.50 s; the outputs hold what was played");
@@ -139,12 +139,38 @@ TEST(DisplayTextTest, ASoundOfUnknownLengthHasNoTotal)
 
 TEST(DisplayTextTest, SummaryAndProgress)
 {
-    EXPECT_EQ(RunSummary(Info(32)),
-              "tone.wav: 48000 Hz, 2.50 s; 32 bands of 750 Hz, 4096 samples per call, range 100:500");
-    EXPECT_EQ(RunSummary(Info(1)),
-              "tone.wav: 48000 Hz, 2.50 s; 1 band of 24000 Hz, 4096 samples per call, range 100:500");
+    EXPECT_EQ(RunSummary(Info(32)), "tone.wav: 48000 Hz, 2.50 s; 32 bands of 750 Hz, 4096 samples per call, range "
+                                    "100:500; stereo, as it is");
+    RunInfo mono = Info(1);
+    mono.nChannels = 1;
+    EXPECT_EQ(RunSummary(mono), "tone.wav: 48000 Hz, 2.50 s; 1 band of 24000 Hz, 4096 samples per call, range "
+                                "100:500; mono, on both sides");
     EXPECT_EQ(ProgressText(754.0, 3600.0), "12:34 of 1:00:00 played (21%)");
     EXPECT_EQ(ProgressText(59.9, 120.0), "0:59 of 2:00 played (50%)");
+}
+
+// The summary says how the file's channels reached the host's two, as the
+// mix placed them.
+TEST(DisplayTextTest, ChannelsSayHowTheyWereMixed)
+{
+    const struct {
+        uint16_t nChannels;
+        uint32_t nMask;
+        const char* pszText;
+    } kCases[] = {
+        {1, 0, "mono, on both sides"},
+        {1, 0x4, "mono, on both sides"},
+        {2, 0x3, "stereo, as it is"},
+        {6, 0x3F, "6 channels mixed to stereo by their mask: 2 on the left, 2 on the right, 1 on both, 1 left out"},
+        {8, 0x63F, "8 channels mixed to stereo by their mask: 3 on the left, 3 on the right, 1 on both, 1 left out"},
+        {3, 0, "3 channels mixed to stereo in turn: 2 on the left, 1 on the right"},
+        {3, 0x111, "3 channels mixed to stereo by their mask: 2 on the left, 1 on both"},
+        {3, 0x251, "3 channels mixed to stereo by their mask: 3 on the left, the right side the left's"},
+        {4, 0x8 | 0x4,
+         "4 channels mixed to stereo by their mask: 1 on the left, 1 on the right, 1 on both, 1 left out"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(ChannelsText(c.nChannels, c.nMask), c.pszText) << c.nChannels << " channels, mask " << c.nMask;
 }
 
 }

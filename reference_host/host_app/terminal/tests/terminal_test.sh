@@ -1,8 +1,8 @@
 #!/bin/sh
 # The host's live display on a terminal: script(1) gives it a pseudo-terminal.
-# Usage: terminal_test.sh RUN_WIN32 HOST_APP fast|paced|interrupt|window|resize CONSOLE_RESIZE
+# Usage: terminal_test.sh RUN_WIN32 HOST_APP fast|paced|interrupt|window|resize|settings CONSOLE_RESIZE CONSOLE_STATE
 set -eu
-run_win32=$1 host=$2 mode=$3 console_resize=$4
+run_win32=$1 host=$2 mode=$3 console_resize=$4 console_state=$5
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 esc=$(printf '\033')
@@ -35,6 +35,18 @@ elif [ "$mode" = resize ]; then
     heights=$(grep -ao "${esc}\[[0-9]*[AF]" "$out" | uniq | tr -d "$esc[AF" | tr '\n' ' ')
     [ "$heights" = "14 39 " ] || fail "frames moved up by $heights lines, 14 and then 39 expected"
     [ "$(grep -ao "${esc}\[J" "$out" | wc -l)" -eq 1 ] || fail "not one clearing after the resize"
+    grep -q "4.97 s of 5.00 s" "$out" || fail "no time of the last block"
+elif [ "$mode" = settings ]; then
+    # The console outlives the program, and the shell and the next program
+    # go on using its code page and mode: the host leaves both as it found them.
+    report=$(mktemp)
+    trap 'rm -f "$out" "$report"' EXIT
+    # What console_state says goes to a file: Wine redraws what reaches the terminal.
+    script -qec "'$run_win32' '$console_state' '$host' --fast --bands 4 2>'$report'" /dev/null > "$out"
+    before=$(sed -n 's/^before: //p' "$report")
+    after=$(sed -n 's/^after: //p' "$report")
+    [ -n "$before" ] || fail "console_state said nothing: $(cat "$report")"
+    [ "$after" = "$before" ] || fail "the host left the console at $after; it found it at $before"
     grep -q "4.97 s of 5.00 s" "$out" || fail "no time of the last block"
 elif [ "$mode" = window ]; then
     # Windows of many sizes in tmux, a terminal that keeps a scrollback a

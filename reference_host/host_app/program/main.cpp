@@ -1,0 +1,57 @@
+// HostApp.exe, the reference host: plays a sound file, or the built-in
+// signal, through Sonabar.dll one block at a time as a real host would,
+// and shows the band levels it reports on the terminal, in a picture and
+// in a CSV file. This is its Win32 entry: the command line, --help and
+// --version; run.h is the run.
+#include "reference_host/host_app/plugin/debug_output.h"
+#include "reference_host/host_app/plugin/spectrum_modules.h"
+#include "reference_host/host_app/program/complaint.h"
+#include "reference_host/host_app/program/exit_status.h"
+#include "reference_host/host_app/program/options.h"
+#include "reference_host/host_app/program/program_name.h"
+#include "reference_host/host_app/program/run.h"
+#include "reference_host/host_app/terminal/console.h"
+#include "reference_host/host_app/terminal/win32_console_calls.h"
+#include "reference_host/host_app/text/text_encoding.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string CurrentDirectory()
+{
+    std::wstring directory(GetCurrentDirectoryW(0, nullptr), L'\0');
+    directory.resize(GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), &directory[0]));
+    return Utf8(directory);
+}
+
+}
+
+int wmain(int argc, wchar_t** argv)
+{
+    Win32ConsoleCalls calls;
+    const Console console(calls);
+    ShowDebugOutput(console);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(Utf8(argv[i]));
+    const std::string program = ProgramNameAsTyped(argc > 0 ? Utf8(argv[0]) : "", CurrentDirectory());
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) {
+        Complain(console, error);
+        return kBadCommandLine;
+    }
+    if (options.bHelp) {
+        console.Out(UsageText(program));
+        return kPlayed;
+    }
+    if (options.bVersion) {
+        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText(options.dllFile) + "\n");
+        return kPlayed;
+    }
+    return Run(options, program, console);
+}

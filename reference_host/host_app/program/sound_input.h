@@ -1,0 +1,41 @@
+// What a run plays: the built-in signal, or a WAV file or standard input
+// streamed block by block, opened and described for the displays.
+#ifndef REFERENCE_HOST_HOST_APP_PROGRAM_SOUND_INPUT_H
+#define REFERENCE_HOST_HOST_APP_PROGRAM_SOUND_INPUT_H
+
+#include "reference_host/host_app/outputs/output_check.h"
+#include "reference_host/host_app/program/options.h"
+#include "reference_host/host_app/sound/demo_signal.h"
+#include "reference_host/host_app/sound/wav_reader.h"
+#include "reference_host/host_app/terminal/console.h"
+#include "reference_host/host_app/terminal/display_text.h"
+
+#include <memory>
+#include <stdio.h>
+#include <string>
+
+struct FileCloser {
+    void operator()(FILE* pFile) const { fclose(pFile); }
+};
+using FilePtr = std::unique_ptr<FILE, FileCloser>;
+
+struct Sound {
+    DemoSignal demo;
+    // The sound file's identity is empty for the built-in signal and a pipe.
+    FileFacts facts;
+    FilePtr file;
+    uint64_t cbInput = kUnknownSize;
+    std::unique_ptr<FileSource> fileSource;
+    std::unique_ptr<WavReader> reader;
+    FrameSource* pSource = &demo;
+};
+
+// The sound file as messages name it: "-" is standard input.
+std::string SoundName(const std::string& soundFile);
+
+// Opens the sound file the options name, if any, and says in info what is
+// played; false after saying why it cannot be, and for a sound of another
+// format how to play it through program.
+bool OpenSound(const Options& options, const std::string& program, const Console& console, Sound& sound, RunInfo& info);
+
+#endif

@@ -1,0 +1,38 @@
+// Says how a program leaves the console it ran in: the console's output
+// code page and the mode of its screen buffer, before and after.
+//
+//   console_state PROGRAM [ARGUMENT...]
+//
+// Prints "before: code page N, mode M" and "after: ..." on standard error,
+// around what PROGRAM writes; the exit status is PROGRAM's.
+#include "reference_host/host_app/terminal/tests/console_child.h"
+
+#include <windows.h>
+
+#include <stdio.h>
+
+namespace {
+
+void ShowState(const wchar_t* pszWhen)
+{
+    DWORD nMode = 0;
+    GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &nMode);
+    fwprintf(stderr, L"%ls: code page %u, mode %lu\n", pszWhen, GetConsoleOutputCP(), nMode);
+}
+
+}
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc < 2) {
+        fwprintf(stderr, L"usage: console_state PROGRAM [ARGUMENT...]\n");
+        return 2;
+    }
+    ShowState(L"before");
+    const HANDLE hProcess = StartInThisConsole(argc, argv, 1);
+    if (!hProcess)
+        return 2;
+    const int nExit = ExitStatusOf(hProcess);
+    ShowState(L"after");
+    return nExit;
+}
