@@ -41,7 +41,6 @@ inline void LoadFloatState(const FloatState& state)
 }
 
 // MXCSR's flags and masks, and the x87's.
-const uint32_t kMxcsrFlags = 0x003F;
 const uint32_t kMxcsrDenormalFlag = 0x0002;
 const uint32_t kMxcsrZeroDivideFlag = 0x0004;
 const uint16_t kX87Flags = 0x003F;
