@@ -138,9 +138,10 @@ endfunction()
 
 # clang_mingw_check_compiled_once(directory)
 # Stops the configuration when a target of the GCC toolchain compiles a
-# source of directory that is not a test's: the library's sources are
-# compiled once, into the archives the DLL and the tests link, or the tests
-# would prove a twin of the shipped code.
+# source of directory that is not a test's or the example host's (a host,
+# not the library): the library's sources are compiled once, into the
+# archives the DLL and the tests link, or the tests would prove a twin of
+# the shipped code.
 function(clang_mingw_check_compiled_once directory)
     set(directories ${PROJECT_SOURCE_DIR})
     while(directories)
@@ -154,7 +155,7 @@ function(clang_mingw_check_compiled_once directory)
             foreach(source ${sources})
                 cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
                 cmake_path(IS_PREFIX directory ${source} NORMALIZE in_library)
-                if(in_library AND source MATCHES "\\.(c|cpp)$" AND NOT source MATCHES "/tests/")
+                if(in_library AND source MATCHES "\\.(c|cpp)$" AND NOT source MATCHES "/(tests|example_host)/")
                     message(FATAL_ERROR "${target} compiles ${source} itself; link sonabar_internal, "
                         "the objects Sonabar.dll is made of")
                 endif()

@@ -1,24 +1,32 @@
 # A second Windows toolchain inside the win32 build, for test programs of
-# the MSVC C++ ABI: clang in cl mode (what clang-cl runs), linked by
-# lld-link with no C runtime against the mingw import library of KERNEL32.
+# the MSVC ABI in C++ and in C: clang in cl mode (what clang-cl runs),
+# linked by lld-link with no C runtime against the mingw import libraries
+# of KERNEL32 and, where a program asks for it, USER32. There is no Windows
+# SDK: sonabar/tests/msvc_abi/windows_sdk/ declares the part they call.
 find_program(MSVC_ABI_CLANG clang-14 REQUIRED)
 find_program(MSVC_ABI_LINK lld-link-14 REQUIRED)
 set(MSVC_ABI_KERNEL32 /usr/i686-w64-mingw32/lib/libkernel32.a)
+set(MSVC_ABI_USER32 /usr/i686-w64-mingw32/lib/libuser32.a)
+set(MSVC_ABI_WINDOWS_SDK ${PROJECT_SOURCE_DIR}/sonabar/tests/msvc_abi/windows_sdk)
 
 # No stack cookies, type information or default libraries: there is no C
 # runtime to provide them. clang-cl names 32-bit x86 __i386__ too, which cl
-# does not: without it, headers see what cl shows them.
-set(MSVC_ABI_COMPILE_OPTIONS --driver-mode=cl --target=i686-pc-windows-msvc /nologo /O2 /arch:SSE2 /std:c++20 /W4 /WX
+# does not: without it, headers see what cl shows them. C++20 for C++, C11
+# for C, as each source's extension says.
+set(MSVC_ABI_COMPILE_OPTIONS --driver-mode=cl --target=i686-pc-windows-msvc /nologo /O2 /arch:SSE2 /W4 /WX
     /GS- /GR- /Zl /U__i386__)
-# The import library's objects carry no mark of safe exception handlers.
+# The import libraries' objects carry no mark of safe exception handlers.
 set(MSVC_ABI_LINK_OPTIONS /nologo /machine:x86 /nodefaultlib /safeseh:no)
 
 # msvc_abi_binary(target OUTPUT file ENTRY function [DLL]
-#                 SOURCES source... INCLUDE_DIRECTORIES directory...)
-# Compiles each source and links OUTPUT, an EXE for the console or, with
-# DLL, a module, which starts at ENTRY; target builds it with all.
+#                 SOURCES source... INCLUDE_DIRECTORIES directory...
+#                 [LIBRARIES file...])
+# Compiles each source, C++ or C, and links OUTPUT, an EXE for the console
+# or, with DLL, a module, which starts at ENTRY, against KERNEL32 and the
+# LIBRARIES; target builds it with all. The SDK's part above is on the
+# include path.
 function(msvc_abi_binary target)
-    cmake_parse_arguments(PARSE_ARGV 1 binary DLL "OUTPUT;ENTRY" "SOURCES;INCLUDE_DIRECTORIES")
+    cmake_parse_arguments(PARSE_ARGV 1 binary DLL "OUTPUT;ENTRY" "SOURCES;INCLUDE_DIRECTORIES;LIBRARIES")
     set(objects_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.dir)
     file(MAKE_DIRECTORY ${objects_dir})
     list(TRANSFORM binary_INCLUDE_DIRECTORIES PREPEND -I)
@@ -26,11 +34,17 @@ function(msvc_abi_binary target)
     foreach(source ${binary_SOURCES})
         get_filename_component(name ${source} NAME_WE)
         set(object ${objects_dir}/${name}.obj)
+        if(source MATCHES "\\.c$")
+            set(standard /std:c11)
+        else()
+            set(standard /std:c++20)
+        endif()
         add_custom_command(OUTPUT ${object}
-            COMMAND ${MSVC_ABI_CLANG} ${MSVC_ABI_COMPILE_OPTIONS} ${binary_INCLUDE_DIRECTORIES}
+            COMMAND ${MSVC_ABI_CLANG} ${MSVC_ABI_COMPILE_OPTIONS} ${standard} ${binary_INCLUDE_DIRECTORIES}
+                -imsvc ${MSVC_ABI_WINDOWS_SDK}
                 /clang:-MD /clang:-MF${object}.d /clang:-MT${object} /c /Fo${object}
                 -- ${CMAKE_CURRENT_SOURCE_DIR}/${source}
-            MAIN_DEPENDENCY ${source}
+            DEPENDS ${source}
             DEPFILE ${object}.d
             COMMENT "Building MSVC-ABI object ${name}.obj"
             VERBATIM)
@@ -43,7 +57,7 @@ function(msvc_abi_binary target)
     endif()
     add_custom_command(OUTPUT ${binary_OUTPUT}
         COMMAND ${MSVC_ABI_LINK} ${MSVC_ABI_LINK_OPTIONS} ${kind} /entry:${binary_ENTRY}
-            /out:${binary_OUTPUT} ${objects} ${MSVC_ABI_KERNEL32}
+            /out:${binary_OUTPUT} ${objects} ${MSVC_ABI_KERNEL32} ${binary_LIBRARIES}
         DEPENDS ${objects}
         COMMENT "Linking MSVC-ABI ${binary_OUTPUT}"
         VERBATIM)

@@ -1,5 +1,6 @@
 #include "sonabar/process_block.h"
 
+#include "sonabar/float_environment/float_environment.h"
 #include "sonabar/platform/platform.h"
 #include "sonabar/spectrum/spectrum_math.h"
 
@@ -36,11 +37,17 @@ void ProcessBlock(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, i
         WriteSilentBands(pArray, nBands);
         return;
     }
+    // The fold and the levels in the library's floating-point environment,
+    // the transform in the host's. The array's accessors among them stay in
+    // the library's: a switch around each would cost more than the fold.
+    CallerFloatEnvironment caller;
+    EnterLibraryFloatEnvironment(&caller);
     for (int32_t i = 0; i < nPoints; ++i) {
         const int32_t nLeft = ReadElement(pArray, 2 * i);
         const int32_t nRight = ReadElement(pArray, 2 * i + 1);
         pMono[i] = FoldToMono(nLeft, nRight);
     }
+    LeaveLibraryFloatEnvironment(&caller);
     pHostFFT->PreTransform(nPoints, pMono);
     pHostFFT->Transform(nPoints, kSonabarTransformMode, pMono);
 
@@ -51,6 +58,7 @@ void ProcessBlock(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, i
         return;
     }
     if (nBands > 0) {
+        EnterLibraryFloatEnvironment(&caller);
         // The levels first, with no host call among them to hold them up.
         const BandMap bands(nSamples, nBands);
         LevelsOfBands(pMono, bands, pLevels);
@@ -61,6 +69,7 @@ void ProcessBlock(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, i
             for (int32_t j = 0; j < nBands; ++j)
                 pArray->SetElement(j, &pLevels[bands.Bin(j)]);
         }
+        LeaveLibraryFloatEnvironment(&caller);
     }
     PlatformHeapFree(pMono);
     PlatformHeapFree(pLevels);

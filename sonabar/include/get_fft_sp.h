@@ -1,11 +1,34 @@
-// Sonabar.dll's one export: the band levels of a block of stereo samples.
+// Sonabar.dll's one export: the band levels of a block of stereo samples,
+// for hosts in C++ and in C (sonabar/example_host/minimal_host.c is the
+// smallest correct host, in C).
 //
-// A host loads Sonabar.dll, looks up "GetFFTSp" with GetProcAddress (as a
-// PFN_GetFFTSp) and calls it once per block, on its own thread; the
-// library makes no thread, takes no lock, reads no file, keeps no setting
-// and does nothing when it is loaded or unloaded. Its only output besides
-// the levels is one line on the debugger output when it cannot obtain the
-// transform (see GetFFTSp's first call below).
+// A host loads Tonewerk.dll, its transform module (host_interfaces.h), then
+// Sonabar.dll, looks up "GetFFTSp" with GetProcAddress (as a PFN_GetFFTSp)
+// and calls it once per block. The library makes no thread, takes no lock,
+// reads no file, keeps no setting and does nothing when it is loaded or
+// unloaded. Its only output besides the levels is one line on the debugger
+// output when it cannot obtain the transform (step 1 below).
+//
+// Lifetime: Tonewerk.dll and the transform it handed out must stay loaded
+// and alive for as long as Sonabar.dll is loaded; a call after Tonewerk.dll
+// was freed ends in an access violation inside Sonabar.dll. A host that
+// unloads Tonewerk.dll unloads Sonabar.dll first.
+//
+// Threads: the first call after each load must not overlap another call
+// (two first calls at once would each run the factory). Later calls may
+// come from any thread, one at a time or several at once: the library keeps
+// nothing between calls but the transform, which must then be reentrant.
+//
+// Floating point: the levels do not depend on the calling thread's state.
+// The library's own arithmetic runs in round to nearest, no flush-to-zero,
+// no denormals-are-zero, every SSE exception masked, and the x87 at 64-bit
+// precision, round to nearest, every exception masked; the factory and the
+// transform run in the caller's state as it was, status flags included.
+// GetElementPtr and SetElement may be called in the library's state. On
+// return the caller has its MXCSR and x87 control and status words as it
+// had them, with only the flags its own factory and transform raised added:
+// no flag of the library's arithmetic and no floating-point exception
+// reaches it.
 #ifndef SONABAR_INCLUDE_GET_FFT_SP_H
 #define SONABAR_INCLUDE_GET_FFT_SP_H
 
@@ -26,11 +49,16 @@
 // left at 2i, right at 2i + 1. With n = nSamples / 2 points and
 // m = nSamples / 4 bins (integer division), one call does, in this order:
 //
-//   1. On the process's first call only: look up the already loaded module
-//      "Tonewerk" (it loads nothing), its export "CreateInterface", and call
-//      that with the address of IID_IHostFFT. The result is kept, null or
-//      not, for as long as the library stays loaded, and never released;
-//      there is no second attempt. Each failure sends one line to the
+//   1. On the first call after each load of Sonabar.dll, whatever its counts
+//      (nSamples 0 too): look up the loaded module "Tonewerk" with
+//      GetModuleHandleA, which loads nothing and finds a module whose file
+//      is named Tonewerk.dll, in any folder and any case (one loaded from
+//      Tonewerk.bin is not found), then its export "CreateInterface", and
+//      call that factory with the address of IID_IHostFFT. The result is
+//      kept, null or not, until Sonabar.dll is unloaded, and never released.
+//      There is no second attempt: a first call before Tonewerk.dll is
+//      loaded, a warm-up call too, leaves the library without a transform
+//      until Sonabar.dll is unloaded and loaded again. Each failure sends one line to the
 //      debugger output (OutputDebugStringA) and nothing else: Shift-JIS,
 //      a black square (the bytes 0x81 0xA1), then one of
 //        "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle"    (no module)
@@ -38,43 +66,59 @@
 //                                                         (no factory)
 //        "ERROR - pGuid==NULL - GetVexaIF CreateInterface"   (it gave null)
 //      and a lone line feed. Success says nothing.
-//   2. pArray->GetElementPtr(0), (1), ... (2n - 1), strictly ascending; each
+//   2. A block of n floats from the process heap, then
+//      pArray->GetElementPtr(0), (1), ... (2n - 1), strictly ascending; each
 //      value is read at once and no address is kept. A null address reads
 //      as 0. With an odd nSamples the last element is never read.
-//   3. Each pair folded to one float, (L + R) / 2, exact for every pair of
-//      32-bit values; then PreTransform(n, buffer) and
-//      Transform(n, kSonabarTransformMode, buffer) on the transform, after
-//      which the buffer's first 2m floats must hold the spectrum in split
-//      form: bin k's two parts at k and k + m.
-//   4. pArray->SetElement(0, &level), (1, ...), ... (nBands - 1, ...),
+//   3. Each pair folded to one float: (L + R) / 2, worked out exactly for
+//      every pair of 32-bit values and rounded to the nearest float. Then
+//      PreTransform(n, buffer) and Transform(n, kSonabarTransformMode,
+//      buffer) on the transform, after which the buffer's first 2m floats
+//      must hold the spectrum in split form: bin k's two parts at k and
+//      k + m.
+//   4. A block of m integers from the process heap, then
+//      pArray->SetElement(0, &level), (1, ...), ... (nBands - 1, ...),
 //      ascending; each address is valid only during its call. The levels
 //      overwrite elements 0 to nBands - 1 of the block they came from;
 //      every read comes before the first write. None when nBands <= 0.
+//      Both heap blocks are freed before the call returns.
 //
 // A level is trunc((ln(sqrt(x^2 + y^2)) * 20 - 300) * 1.75) of its bin's
 // two parts in IEEE double, truncated toward zero; a magnitude of 0,
 // infinity or NaN gives 0. About 4 levels a decibel: magnitude 1 gives
 // -525, 10 gives -444, e^15 gives 0, 10^7 gives 39; the levels of two
-// floats run from -4139 (the smallest float) to 2592 (two of the largest).
+// floats run from -4139 (the smallest positive float, the subnormal
+// 2^-149) to 2592 (two of the largest). Quiet input reads below 0, and
+// level 0 is silence, a call that could not be served (below) and a
+// magnitude of about e^15 alike: the levels cannot tell them apart, and only
+// the debugger line says that the transform is missing.
 //
 // Band j reports bin trunc(j * step), step = (nSamples * 0.25) / nBands
 // worked out first in double; bin 0 (the constant part) becomes bin 1, and
-// a bin of m or more becomes m - 1 (only when nSamples is no multiple of 4).
+// a bin of m or more becomes m - 1 (only when nSamples is no multiple of
+// 4). There is no limit on nBands: with more bands than bins, bands repeat
+// bins.
 //
 // The all-zero answers: when there is no transform (the first call's
-// lookup failed), nSamples is below 8 (zero and negative included), or a
-// buffer cannot be had from the process heap, every band gets level 0
-// through SetElement as in step 4. Without a transform or the first buffer
-// the block is not read and nothing is transformed; when only the second
-// buffer fails, steps 2 and 3 have run.
+// lookup failed) or nSamples is below 8 (zero and negative included), the
+// block is not read, nothing is transformed, no heap block is taken and
+// every band gets level 0 through SetElement as in step 4. When the first
+// heap block cannot be had, the same; when only the second cannot, steps 2
+// and 3 have run, the first block is freed, and every band gets level 0.
 //
-// The host's part: a transform module loaded before the first call;
-// nSamples a positive multiple of 4 of at least 8 that its transform
-// accepts for n points; an array of at least max(nSamples, nBands)
-// elements. Each call takes two blocks from the process heap (n floats,
-// then m integers) and frees both before it returns.
-extern "C" SONABAR_EXPORT void HOST_STDCALL GetFFTSp(void* pReserved, IHostIntArray* pArray, int32_t nSamples,
-                                                     int32_t nBands);
+// The host's part: Tonewerk.dll loaded before the first call; an array of
+// at least max(nSamples, nBands) elements; and an nSamples whose n its
+// transform accepts. The transform receives n = nSamples / 2 points
+// whatever nSamples is, odd when nSamples is 2 more than a multiple of 4
+// (n = 5 for 10): a host passes a multiple of 4 of at least 8 that its
+// transform takes.
+#ifdef __cplusplus
+extern "C" {
+#endif
+SONABAR_EXPORT void HOST_STDCALL GetFFTSp(void* pReserved, IHostIntArray* pArray, int32_t nSamples, int32_t nBands);
+#ifdef __cplusplus
+}
+#endif
 
 // The export's type, for a host that finds it with GetProcAddress.
 typedef void(HOST_STDCALL* PFN_GetFFTSp)(void* pReserved, IHostIntArray* pArray, int32_t nSamples, int32_t nBands);

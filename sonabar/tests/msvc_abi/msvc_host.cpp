@@ -7,9 +7,10 @@
 //
 //   msvc_host.exe SONABAR_DLL
 #include "sonabar/include/get_fft_sp.h"
-#include "sonabar/tests/msvc_abi/kernel32.h"
 #include "sonabar/tests/stack_check.h"
 #include "sonabar/tests/msvc_abi/transcript.h"
+
+#include <windows.h>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "sonabar/tests/msvc_abi/transcript.h"
 
-#include "sonabar/tests/msvc_abi/kernel32.h"
+#include <windows.h>
 
 Line::~Line()
 {
     Put('\n');
-    uint32_t nWritten;
+    DWORD nWritten;
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), m_text, m_nLength, &nWritten, nullptr);
 }
 

@@ -1,0 +1,115 @@
+/* The smallest correct host of Sonabar.dll, in C: an IHostIntArray over a
+   plain buffer, Tonewerk.dll loaded first and Sonabar.dll after, one call,
+   the levels read back and printed, and the two unloaded in the right
+   order. Both modules are loaded from the program's own folder. It calls
+   Windows and no C runtime function, so it builds with or without one.
+
+   The block is 2048 frames of the same sawtooth on both channels, 64
+   frames a period: its harmonics fall on bins 32, 64, 96 and so on, so
+   that over 32 bands band j shows harmonic j, ever lower (band 0 shows
+   bin 1, where there is almost nothing). */
+#include "sonabar/include/get_fft_sp.h"
+
+#include <windows.h>
+
+#define SAMPLES 4096 /* both channels counted */
+#define BANDS 32
+
+/* The array: its table first, then the samples, over whose first BANDS
+   elements Sonabar.dll writes the levels. */
+typedef struct BufferArray {
+    IHostIntArray base;
+    int32_t values[SAMPLES];
+} BufferArray;
+
+/* Sonabar.dll calls only GetElementPtr and SetElement, with indices below
+   SAMPLES. pUnusedEdx stands for thiscall's unused edx (host_interfaces.h). */
+static void __fastcall Unused(IHostIntArray* pThis, void* pUnusedEdx)
+{
+    (void)pThis;
+    (void)pUnusedEdx;
+}
+
+static int32_t* __fastcall GetElementPtr(IHostIntArray* pThis, void* pUnusedEdx, int32_t nIndex)
+{
+    (void)pUnusedEdx;
+    return &((BufferArray*)pThis)->values[nIndex];
+}
+
+static void __fastcall SetElement(IHostIntArray* pThis, void* pUnusedEdx, int32_t nIndex, const int32_t* pValue)
+{
+    (void)pUnusedEdx;
+    ((BufferArray*)pThis)->values[nIndex] = *pValue;
+}
+
+static const IHostIntArrayVtbl kBufferArrayVtbl = {Unused, Unused, Unused, Unused, GetElementPtr, SetElement};
+
+/* Static: a block of this size is more than a stack frame should hold. */
+static BufferArray g_array = {{&kBufferArrayVtbl}, {0}};
+
+static void Print(DWORD nStdHandle, const char* pszText)
+{
+    DWORD nWritten;
+    WriteFile(GetStdHandle(nStdHandle), pszText, lstrlenA(pszText), &nWritten, NULL);
+}
+
+/* The module pszName in this program's folder, loaded by its full path, so
+   that no other folder's copy is taken. */
+static HMODULE LoadBesideProgram(const char* pszName)
+{
+    char szPath[MAX_PATH];
+    DWORD nLength = GetModuleFileNameA(NULL, szPath, MAX_PATH);
+    while (nLength > 0 && szPath[nLength - 1] != '\\')
+        --nLength;
+    if (nLength == 0 || nLength + lstrlenA(pszName) >= MAX_PATH)
+        return NULL;
+    lstrcpyA(szPath + nLength, pszName);
+    return LoadLibraryA(szPath);
+}
+
+int main(void)
+{
+    HMODULE hTonewerk;
+    HMODULE hSonabar;
+    PFN_GetFFTSp pfnGetFFTSp;
+    char szLevel[16];
+    int i;
+
+    /* Tonewerk.dll first: Sonabar.dll finds it among the loaded modules on
+       its first call and never loads it itself. */
+    hTonewerk = LoadBesideProgram("Tonewerk.dll");
+    if (!hTonewerk) {
+        Print(STD_ERROR_HANDLE, "minimal_host: cannot load Tonewerk.dll from the program's folder\n");
+        return 1;
+    }
+    /* Through void (*)(void), which any function pointer converts to and
+       from without a warning. */
+    hSonabar = LoadBesideProgram("Sonabar.dll");
+    pfnGetFFTSp = hSonabar ? (PFN_GetFFTSp)(void (*)(void))GetProcAddress(hSonabar, "GetFFTSp") : NULL;
+    if (!pfnGetFFTSp) {
+        Print(STD_ERROR_HANDLE, "minimal_host: cannot load Sonabar.dll with its GetFFTSp from the program's folder\n");
+        if (hSonabar)
+            FreeLibrary(hSonabar);
+        FreeLibrary(hTonewerk);
+        return 1;
+    }
+
+    for (i = 0; i < SAMPLES / 2; ++i)
+        g_array.values[2 * i] = g_array.values[2 * i + 1] = (i % 64 - 32) * (1 << 24);
+    pfnGetFFTSp(NULL, &g_array.base, SAMPLES, BANDS);
+
+    /* All 0 would be silence, or no transform: Sonabar.dll then says why on
+       the debugger output. */
+    Print(STD_OUTPUT_HANDLE, "levels:");
+    for (i = 0; i < BANDS; ++i) {
+        wsprintfA(szLevel, " %d", g_array.values[i]);
+        Print(STD_OUTPUT_HANDLE, szLevel);
+    }
+    Print(STD_OUTPUT_HANDLE, "\n");
+
+    /* Sonabar.dll first: it holds Tonewerk.dll's transform while it is
+       loaded. */
+    FreeLibrary(hSonabar);
+    FreeLibrary(hTonewerk);
+    return 0;
+}
