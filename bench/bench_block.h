@@ -19,7 +19,9 @@ const BenchBlock kBenchBlocks[] = {{1024, 16}, {4096, 32}, {4096, 1024}, {16384,
 typedef void (*BlockRoutine)(IHostIntArray* pArray, int32_t nSamples, int32_t nBands);
 
 // The host's array: reads come from fixed samples and writes go to a list
-// of their own, so every call of a benchmark sees the same block.
+// of their own, so every call of a benchmark sees the same block. Not the
+// doubles of testing/host_doubles, which log every call as a string: that
+// would be the cost timed.
 class BlockArray : public IHostIntArray {
 public:
     BlockArray(int32_t nSamples, int32_t nBands);
