@@ -39,8 +39,9 @@ private:
     std::vector<int32_t> m_levels;
 };
 
-// Whether pfnExport and pfnStraightforward write the same band levels for
-// the block; prints the first difference when they do not.
+// Whether pfnExport writes the band levels of pfnStraightforward, whose
+// levels and band bins are the plain model's, for the block; prints the
+// first difference when it does not.
 bool SameLevels(BlockRoutine pfnExport, BlockRoutine pfnStraightforward, const BenchBlock& block);
 
 // The table both programs print: a heading, then per block the median
