@@ -3,7 +3,7 @@
 # matches nothing by guesswork: a GetFFTSp of the right signature links
 # with the DLL's own options, and one with 12 bytes of arguments fails.
 #
-#   export_arity_test.sh SCRATCH_DIR CLANG LLD SONABAR_DEF KERNEL32_LIB COMPILE_OPTIONS... -- LINK_OPTIONS...
+#   link_guards_test.sh SCRATCH_DIR CLANG LLD SONABAR_DEF KERNEL32_LIB COMPILE_OPTIONS... -- LINK_OPTIONS...
 set -eu
 scratch=$1 clang=$2 lld=$3 def=$4 kernel32=$5
 shift 5
