@@ -1,7 +1,11 @@
 #!/bin/sh
-# Sonabar.def states GetFFTSp's 16 bytes of arguments, and the DLL's link
-# matches nothing by guesswork: a GetFFTSp of the right signature links
-# with the DLL's own options, and one with 12 bytes of arguments fails.
+# The DLL's link matches nothing by guesswork. Each guard is shown on stubs
+# linked with the DLL's own options:
+# - Sonabar.def states GetFFTSp's 16 bytes of arguments: a GetFFTSp of the
+#   right signature links, and one with 12 bytes of arguments fails.
+# - A variable of another DLL used without dllimport fails to link, where
+#   the linker would otherwise import it unasked (--disable-auto-import):
+#   the same stub links once that one option is left out.
 #
 #   link_guards_test.sh SCRATCH_DIR CLANG LLD SONABAR_DEF KERNEL32_LIB COMPILE_OPTIONS... -- LINK_OPTIONS...
 set -eu
@@ -15,33 +19,79 @@ done
 shift
 rm -rf "$scratch"
 mkdir -p "$scratch"
+trap 'rm -rf "$scratch"' EXIT
 status=0
+entry='extern "C" int __stdcall DllMain(void*, unsigned, void*) { return 1; }'
 
-# link ARGUMENTS LINK_OPTIONS...: a DLL of a GetFFTSp taking ARGUMENTS,
-# linked as Sonabar.dll is.
-link() {
-    arguments=$1
-    shift
-    printf 'extern "C" void __stdcall GetFFTSp(%s) {}\nextern "C" int __stdcall DllMain(void*, unsigned, void*) { return 1; }\n' \
-        "$arguments" > "$scratch/stub.cpp"
-    $clang $compile_options -c "$scratch/stub.cpp" -o "$scratch/stub.obj" &&
-        "$lld" "$@" -o "$scratch/stub.dll" "$scratch/stub.obj" "$def" "$kernel32" > "$scratch/link.log" 2>&1
+# compile NAME SOURCE: NAME.obj of the C++ SOURCE.
+compile() {
+    printf '%s\n%s\n' "$2" "$entry" > "$scratch/$1.cpp"
+    $clang $compile_options -c "$scratch/$1.cpp" -o "$scratch/$1.obj"
 }
 
-if link "void*, void*, int, int" "$@"; then
+# link NAME LINK_OPTIONS...: NAME.dll of NAME.obj, linked as Sonabar.dll is,
+# with data.dll's import library; the linker's messages in link.log.
+link() {
+    name=$1
+    shift
+    "$lld" "$@" -o "$scratch/$name.dll" "$scratch/$name.obj" "$def" "$scratch/libdata.a" "$kernel32" \
+        > "$scratch/link.log" 2>&1
+}
+
+# A DLL that exports a variable, for the stub that uses it.
+compile data 'extern "C" __declspec(dllexport) int nShared; int nShared;'
+"$lld" "$@" -o "$scratch/data.dll" --out-implib="$scratch/libdata.a" "$scratch/data.obj" "$kernel32"
+
+compile sixteen 'extern "C" void __stdcall GetFFTSp(void*, void*, int, int) {}'
+if link sixteen "$@"; then
     echo "ok: a GetFFTSp of 16 bytes links"
 else
     echo "FAIL: a GetFFTSp of 16 bytes does not link:"
     cat "$scratch/link.log"
     status=1
 fi
-if link "void*, void*, int" "$@"; then
+
+compile twelve 'extern "C" void __stdcall GetFFTSp(void*, void*, int) {}'
+if link twelve "$@"; then
     echo "FAIL: a GetFFTSp of 12 bytes links as the export"
     status=1
 elif grep -q "GetFFTSp@16" "$scratch/link.log"; then
     echo "ok: a GetFFTSp of 12 bytes fails: $(grep -m 1 GetFFTSp@16 "$scratch/link.log")"
 else
     echo "FAIL: a GetFFTSp of 12 bytes fails for another reason:"
+    cat "$scratch/link.log"
+    status=1
+fi
+
+compile undeclared 'extern "C" int nShared; extern "C" void __stdcall GetFFTSp(void*, void*, int, int) { nShared = 1; }'
+if link undeclared "$@"; then
+    echo "FAIL: a variable of another DLL used without dllimport links"
+    status=1
+elif grep -q "undefined symbol: _nShared" "$scratch/link.log"; then
+    echo "ok: a variable of another DLL used without dllimport fails: $(grep -m 1 _nShared "$scratch/link.log")"
+else
+    echo "FAIL: a variable of another DLL used without dllimport fails for another reason:"
+    cat "$scratch/link.log"
+    status=1
+fi
+
+# The same stub and options, but for --disable-auto-import.
+guarded=
+for option; do
+    shift
+    if [ "$option" = --disable-auto-import ]; then
+        guarded=1
+    else
+        set -- "$@" "$option"
+    fi
+done
+if [ -z "$guarded" ]; then
+    echo "FAIL: the DLL is linked without --disable-auto-import"
+    status=1
+elif link undeclared "$@"; then
+    echo "ok: without --disable-auto-import the same stub links"
+else
+    echo "FAIL: without --disable-auto-import the stub still fails, so something else refuses it:"
     cat "$scratch/link.log"
     status=1
 fi
