@@ -3,7 +3,7 @@
 #ifndef BENCH_BENCH_BLOCK_H
 #define BENCH_BENCH_BLOCK_H
 
-#include "sonabar/include/host_interfaces.h"
+#include "sonabar/include/get_fft_sp.h"
 
 #include <vector>
 
@@ -12,7 +12,10 @@ struct BenchBlock {
     int32_t nBands;
 };
 
-const BenchBlock kBenchBlocks[] = {{1024, 16}, {4096, 32}, {4096, 1024}, {16384, 64}, {16384, 4096}};
+// The first, the smallest that has four bins, is there for what a call costs
+// whatever its block, such as the work of its first and last instructions;
+// the others are blocks of displays, with a band for every bin at the end.
+const BenchBlock kBenchBlocks[] = {{16, 4}, {1024, 16}, {4096, 32}, {4096, 1024}, {16384, 64}, {16384, 4096}};
 
 // One way of turning a block into band levels: the export, the floor or
 // the straightforward implementation, each with the no-op transform.
@@ -39,10 +42,10 @@ private:
     std::vector<int32_t> m_levels;
 };
 
-// Whether pfnExport writes the band levels of pfnStraightforward, whose
+// Whether pfnGetFFTSp writes the band levels of pfnStraightforward, whose
 // levels and band bins are the plain model's, for the block; prints the
 // first difference when it does not.
-bool SameLevels(BlockRoutine pfnExport, BlockRoutine pfnStraightforward, const BenchBlock& block);
+bool SameLevels(PFN_GetFFTSp pfnGetFFTSp, BlockRoutine pfnStraightforward, const BenchBlock& block);
 
 // The table both programs print: a heading, then per block the median
 // times in ns and the ratios export/floor and export/straightforward.
