@@ -38,42 +38,46 @@ link() {
         > "$scratch/link.log" 2>&1
 }
 
+# links NAME WHAT LINK_OPTIONS...: NAME.obj must link.
+links() {
+    name=$1 what=$2
+    shift 2
+    if link "$name" "$@"; then
+        echo "ok: $what links"
+    else
+        echo "FAIL: $what does not link:"
+        cat "$scratch/link.log"
+        status=1
+    fi
+}
+
+# refused NAME WHAT PATTERN LINK_OPTIONS...: NAME.obj must fail to link, for
+# the reason the linker's message matching PATTERN gives.
+refused() {
+    name=$1 what=$2 pattern=$3
+    shift 3
+    if link "$name" "$@"; then
+        echo "FAIL: $what links"
+        status=1
+    elif grep -q "$pattern" "$scratch/link.log"; then
+        echo "ok: $what fails: $(grep -m 1 "$pattern" "$scratch/link.log")"
+    else
+        echo "FAIL: $what fails for another reason:"
+        cat "$scratch/link.log"
+        status=1
+    fi
+}
+
 # A DLL that exports a variable, for the stub that uses it.
 compile data 'extern "C" __declspec(dllexport) int nShared; int nShared;'
 "$lld" "$@" -o "$scratch/data.dll" --out-implib="$scratch/libdata.a" "$scratch/data.obj" "$kernel32"
 
 compile sixteen 'extern "C" void __stdcall GetFFTSp(void*, void*, int, int) {}'
-if link sixteen "$@"; then
-    echo "ok: a GetFFTSp of 16 bytes links"
-else
-    echo "FAIL: a GetFFTSp of 16 bytes does not link:"
-    cat "$scratch/link.log"
-    status=1
-fi
-
+links sixteen "a GetFFTSp of 16 bytes" "$@"
 compile twelve 'extern "C" void __stdcall GetFFTSp(void*, void*, int) {}'
-if link twelve "$@"; then
-    echo "FAIL: a GetFFTSp of 12 bytes links as the export"
-    status=1
-elif grep -q "GetFFTSp@16" "$scratch/link.log"; then
-    echo "ok: a GetFFTSp of 12 bytes fails: $(grep -m 1 GetFFTSp@16 "$scratch/link.log")"
-else
-    echo "FAIL: a GetFFTSp of 12 bytes fails for another reason:"
-    cat "$scratch/link.log"
-    status=1
-fi
-
+refused twelve "a GetFFTSp of 12 bytes" "GetFFTSp@16" "$@"
 compile undeclared 'extern "C" int nShared; extern "C" void __stdcall GetFFTSp(void*, void*, int, int) { nShared = 1; }'
-if link undeclared "$@"; then
-    echo "FAIL: a variable of another DLL used without dllimport links"
-    status=1
-elif grep -q "undefined symbol: _nShared" "$scratch/link.log"; then
-    echo "ok: a variable of another DLL used without dllimport fails: $(grep -m 1 _nShared "$scratch/link.log")"
-else
-    echo "FAIL: a variable of another DLL used without dllimport fails for another reason:"
-    cat "$scratch/link.log"
-    status=1
-fi
+refused undeclared "a variable of another DLL used without dllimport" "undefined symbol: _nShared" "$@"
 
 # The same stub and options, but for --disable-auto-import.
 guarded=
@@ -88,11 +92,7 @@ done
 if [ -z "$guarded" ]; then
     echo "FAIL: the DLL is linked without --disable-auto-import"
     status=1
-elif link undeclared "$@"; then
-    echo "ok: without --disable-auto-import the same stub links"
 else
-    echo "FAIL: without --disable-auto-import the stub still fails, so something else refuses it:"
-    cat "$scratch/link.log"
-    status=1
+    links undeclared "without --disable-auto-import, the same stub" "$@"
 fi
 exit $status
