@@ -16,8 +16,8 @@ int32_t ReadElement(IHostIntArray* pArray, int32_t nIndex)
 // The nPoints pairs of samples, folded into pMono. A function of its own:
 // in ProcessBlock, whose frame is realigned for its doubles, the array and
 // the buffer were reloaded from memory around every host call, which cost
-// about a tenth of a call of the reference host's display block on a
-// shared core; here all the loop needs stays in registers.
+// up to a tenth of a call of the reference host's display block; here all
+// the loop needs stays in registers.
 __attribute__((noinline)) void ReadMono(IHostIntArray* pArray, int32_t nPoints, float* pMono)
 {
     for (int32_t i = 0; i < nPoints; ++i) {
