@@ -119,8 +119,11 @@ bool LoadModules(int argc, char** argv, std::vector<PFN_GetFFTSp>& exports)
     }
     exports.push_back(LoadExport(directory + L"Sonabar.dll"));
     for (int i = 1; i < argc; ++i) {
-        const std::string path = argv[i];
-        exports.push_back(LoadExport(std::wstring(path.begin(), path.end())));
+        // The arguments come in the ANSI code page.
+        std::wstring path(MultiByteToWideChar(CP_ACP, 0, argv[i], -1, nullptr, 0), L'\0');
+        MultiByteToWideChar(CP_ACP, 0, argv[i], -1, &path[0], static_cast<int>(path.size()));
+        path.pop_back();
+        exports.push_back(LoadExport(path));
     }
     return std::find(exports.begin(), exports.end(), nullptr) == exports.end();
 }
