@@ -7,7 +7,7 @@ export JOBS
 # there.
 START_DIR := $(or $(PWD),$(CURDIR))
 
-.PHONY: demo test bench fuzz dist setup native win32 asan
+.PHONY: demo test bench fuzz soak dist setup native win32 asan
 
 # The reference host on its built-in signal, or on FILE=path.wav; only what
 # it runs is built.
@@ -40,6 +40,12 @@ FUZZ_RUNS :=
 FUZZ_SECONDS := $(if $(FUZZ_RUNS),,600)
 fuzz: asan
 	tools/run-fuzzers --seconds=$(FUZZ_SECONDS) --runs=$(FUZZ_RUNS) --jobs=$(JOBS) build/asan/fuzz/fuzzers.tsv
+
+# The endurance test's long run: a million calls of Sonabar.dll under Wine
+# with the reference transform, every level and the process's memory
+# checked; half a minute, so make test makes ten thousand.
+soak: win32
+	ctest --preset win32 -C soak -R '^sonabar_soak_test$$' --verbose
 
 native win32 asan: setup
 	@cmake --preset $@ >/dev/null

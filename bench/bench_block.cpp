@@ -43,11 +43,11 @@ void BlockArray::SetElement(int32_t nIndex, const int32_t* pValue)
     m_levels[nIndex] = *pValue;
 }
 
-bool SameLevels(BlockRoutine pfnExport, BlockRoutine pfnStraightforward, const BenchBlock& block)
+bool SameLevels(PFN_GetFFTSp pfnGetFFTSp, BlockRoutine pfnStraightforward, const BenchBlock& block)
 {
     BlockArray exported(block.nSamples, block.nBands);
     BlockArray straightforward(block.nSamples, block.nBands);
-    pfnExport(&exported, block.nSamples, block.nBands);
+    pfnGetFFTSp(nullptr, &exported, block.nSamples, block.nBands);
     pfnStraightforward(&straightforward, block.nSamples, block.nBands);
     for (int32_t j = 0; j < block.nBands; ++j)
         if (exported.Levels()[j] != straightforward.Levels()[j]) {

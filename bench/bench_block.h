@@ -3,7 +3,7 @@
 #ifndef BENCH_BENCH_BLOCK_H
 #define BENCH_BENCH_BLOCK_H
 
-#include "sonabar/include/host_interfaces.h"
+#include "sonabar/include/get_fft_sp.h"
 
 #include <vector>
 
@@ -12,14 +12,19 @@ struct BenchBlock {
     int32_t nBands;
 };
 
-const BenchBlock kBenchBlocks[] = {{1024, 16}, {4096, 32}, {4096, 1024}, {16384, 64}, {16384, 4096}};
+// The first, the smallest that has four bins, is there for what a call costs
+// whatever its block, such as the work of its first and last instructions;
+// the others are blocks of displays, with a band for every bin at the end.
+const BenchBlock kBenchBlocks[] = {{16, 4}, {1024, 16}, {4096, 32}, {4096, 1024}, {16384, 64}, {16384, 4096}};
 
 // One way of turning a block into band levels: the export, the floor or
 // the straightforward implementation, each with the no-op transform.
 typedef void (*BlockRoutine)(IHostIntArray* pArray, int32_t nSamples, int32_t nBands);
 
 // The host's array: reads come from fixed samples and writes go to a list
-// of their own, so every call of a benchmark sees the same block.
+// of their own, so every call of a benchmark sees the same block. Not the
+// doubles of testing/host_doubles, which log every call as a string: that
+// would be the cost timed.
 class BlockArray : public IHostIntArray {
 public:
     BlockArray(int32_t nSamples, int32_t nBands);
@@ -37,9 +42,10 @@ private:
     std::vector<int32_t> m_levels;
 };
 
-// Whether pfnExport and pfnStraightforward write the same band levels for
-// the block; prints the first difference when they do not.
-bool SameLevels(BlockRoutine pfnExport, BlockRoutine pfnStraightforward, const BenchBlock& block);
+// Whether pfnGetFFTSp writes the band levels of pfnStraightforward, whose
+// levels and band bins are the plain model's, for the block; prints the
+// first difference when it does not.
+bool SameLevels(PFN_GetFFTSp pfnGetFFTSp, BlockRoutine pfnStraightforward, const BenchBlock& block);
 
 // The table both programs print: a heading, then per block the median
 // times in ns and the ratios export/floor and export/straightforward.

@@ -1,8 +1,7 @@
 #include "bench/level_sweep.h"
 
-#include "bench/straightforward.h"
-
 #include "sonabar/spectrum/spectrum_math.h"
+#include "testing/plain_model/plain_model.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -20,7 +19,7 @@ float FloatFromBits(uint32_t nBits)
 }
 
 // Pairs gathered into runs, as the export has its reported bins, and the
-// library's levels of each run against the straightforward ones.
+// library's levels of each run against the plain model's.
 class RunSweep {
 public:
     bool Add(float fX, float fY)
@@ -34,10 +33,10 @@ public:
     {
         LevelsOfBins(m_xs, m_ys, m_nCount, m_levels);
         for (int32_t i = 0; i < m_nCount; ++i) {
-            const int32_t nStraightforward = StraightforwardLevel(m_xs[i], m_ys[i]);
-            if (m_levels[i] != nStraightforward) {
-                fprintf(stderr, "MISMATCH: level of (%a, %a) is %d from the library, %d straightforward\n", m_xs[i],
-                        m_ys[i], m_levels[i], nStraightforward);
+            const int32_t nPlain = PlainBinLevel(m_xs[i], m_ys[i]);
+            if (m_levels[i] != nPlain) {
+                fprintf(stderr, "MISMATCH: level of (%a, %a) is %d from the library, %d plain\n", m_xs[i], m_ys[i],
+                        m_levels[i], nPlain);
                 return false;
             }
         }
@@ -70,7 +69,7 @@ bool SweepLevels()
     }
     // Next to every step two floats can reach: a real part within 16 floats
     // of the step's magnitude and imaginary parts from 2^-12 to 2^-40 of it.
-    for (int32_t nLevel = BinLevel(0x1p-149f, 0.0f); nLevel <= BinLevel(0x1p127f, 0x1p127f); ++nLevel) {
+    for (int32_t nLevel = PlainBinLevel(0x1p-149f, 0.0f); nLevel <= PlainBinLevel(0x1p127f, 0x1p127f); ++nLevel) {
         float fX = static_cast<float>(exp((nLevel + 525) / 35.0));
         for (int i = 0; i < 16; ++i)
             fX = nextafterf(fX, 0.0f);
@@ -81,6 +80,6 @@ bool SweepLevels()
     }
     if (!sweep.Check())
         return false;
-    printf("levels of %ld component pairs agree with the straightforward ones\n", sweep.Checked());
+    printf("levels of %ld component pairs agree with the plain model's\n", sweep.Checked());
     return true;
 }

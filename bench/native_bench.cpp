@@ -63,7 +63,7 @@ public:
 int main(int argc, char** argv)
 {
     for (const BenchBlock& block : kBenchBlocks)
-        if (!SameLevels(Export, Straightforward, block))
+        if (!SameLevels(GetFFTSp, Straightforward, block))
             return 1;
     if (!SweepLevels())
         return 1;

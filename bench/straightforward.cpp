@@ -1,8 +1,7 @@
 #include "bench/straightforward.h"
 
 #include "sonabar/platform/platform.h"
-
-#include <math.h>
+#include "testing/plain_model/plain_model.h"
 
 namespace {
 
@@ -12,21 +11,6 @@ int32_t Sample(IHostIntArray* pArray, int32_t nIndex)
     return pValue ? *pValue : 0;
 }
 
-int32_t Level(float fX, float fY)
-{
-    const double dX = fX;
-    const double dY = fY;
-    const double dMagnitude = sqrt(dX * dX + dY * dY);
-    if (dMagnitude == 0.0 || !isfinite(dMagnitude))
-        return 0;
-    return static_cast<int32_t>((log(dMagnitude) * 20.0 - 300.0) * 1.75);
-}
-
-}
-
-int32_t StraightforwardLevel(float fX, float fY)
-{
-    return Level(fX, fY);
 }
 
 void StraightforwardSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
@@ -41,16 +25,9 @@ void StraightforwardSpectrum(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t 
 
     int32_t* pLevels = static_cast<int32_t*>(PlatformHeapAlloc(m * sizeof(int32_t)));
     for (int32_t k = 0; k < m; ++k)
-        pLevels[k] = Level(pMono[k], pMono[k + m]);
-    const double dStep = (nSamples * 0.25) / nBands;
-    for (int32_t j = 0; j < nBands; ++j) {
-        int32_t nBin = static_cast<int32_t>(j * dStep);
-        if (nBin == 0)
-            nBin = 1;
-        if (nBin >= m)
-            nBin = m - 1;
-        pArray->SetElement(j, &pLevels[nBin]);
-    }
+        pLevels[k] = PlainBinLevel(pMono[k], pMono[k + m]);
+    for (int32_t j = 0; j < nBands; ++j)
+        pArray->SetElement(j, &pLevels[PlainBandBin(j, nSamples, nBands)]);
     PlatformHeapFree(pMono);
     PlatformHeapFree(pLevels);
 }

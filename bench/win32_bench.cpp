@@ -1,8 +1,11 @@
 // GetFFTSp in the built Sonabar.dll against the host-call floor and the
-// straightforward computation, under Wine. Each repetition times a batch
-// of calls of every routine, in an order that rotates; the ratios are the
-// medians of each repetition's own, which a machine busy with other work
-// disturbs less than the ratios of separate medians.
+// straightforward computation, under Wine. Each round times a short batch
+// of calls of every routine, in an order that rotates, so that the routines
+// of one round meet the same state of the machine; the ratios are the
+// medians of each round's own. Other builds of Sonabar.dll named on the
+// command line are timed in the same rounds, beside the built one.
+//
+//   spectrum_bench.exe [OTHER_SONABAR.dll...]
 #include "bench/bench_block.h"
 #include "bench/host_call_floor.h"
 #include "bench/level_sweep.h"
@@ -20,16 +23,18 @@
 
 namespace {
 
-const int kRepetitions = 101;
-const double kBatchSeconds = 0.001;
+// About a second a block: rounds of a tenth of a millisecond a routine.
+const int kRounds = 1001;
+const double kBatchSeconds = 0.0001;
 
-PFN_GetFFTSp g_pfnGetFFTSp;
 IHostFFT* g_pTransform;
 
-void Export(IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
-{
-    g_pfnGetFFTSp(nullptr, pArray, nSamples, nBands);
-}
+// A routine of the rounds: one of the exports, the floor or the
+// straightforward implementation.
+struct Routine {
+    PFN_GetFFTSp pfnGetFFTSp; // null for the two of the benchmark's own
+    BlockRoutine pfnOwn;
+};
 
 void Floor(IHostIntArray* pArray, int32_t nSamples, int32_t nBands)
 {
@@ -52,23 +57,53 @@ double Seconds()
 }
 
 // Nanoseconds per call over nCalls calls.
-double TimeBatch(BlockRoutine pfnRoutine, BlockArray& array, const BenchBlock& block, int nCalls)
+double TimeBatch(const Routine& routine, BlockArray& array, const BenchBlock& block, int nCalls)
 {
     const double dStart = Seconds();
-    for (int i = 0; i < nCalls; ++i)
-        pfnRoutine(&array, block.nSamples, block.nBands);
+    if (routine.pfnGetFFTSp) {
+        for (int i = 0; i < nCalls; ++i)
+            routine.pfnGetFFTSp(nullptr, &array, block.nSamples, block.nBands);
+    } else {
+        for (int i = 0; i < nCalls; ++i)
+            routine.pfnOwn(&array, block.nSamples, block.nBands);
+    }
     return (Seconds() - dStart) * 1e9 / nCalls;
 }
 
-double Median(std::vector<double> values)
+// The value below which the fraction dShare of the values lies.
+double Quantile(std::vector<double> values, double dShare)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[static_cast<size_t>(dShare * (values.size() - 1) + 0.5)];
 }
 
-// Loads the no-op Tonewerk.dll, then Sonabar.dll, which will find it by
-// name on its first call; false with a message when either is missing.
-bool LoadModules()
+// Nanoseconds per call of each routine in each round.
+typedef std::vector<std::vector<double>> RoundTimes;
+
+// times[i][r] / times[j][r] for every round r.
+std::vector<double> Ratios(const RoundTimes& times, size_t i, size_t j)
+{
+    std::vector<double> ratios;
+    for (size_t r = 0; r < times[i].size(); ++r)
+        ratios.push_back(times[i][r] / times[j][r]);
+    return ratios;
+}
+
+// The export of the Sonabar.dll at path, null with a message when there is
+// none. Each copy acquires the transform on its own first call.
+PFN_GetFFTSp LoadExport(const std::wstring& path)
+{
+    HMODULE hSonabar = LoadLibraryW(path.c_str());
+    PFN_GetFFTSp pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
+    if (!pfnGetFFTSp)
+        fprintf(stderr, "no GetFFTSp in %ls\n", path.c_str());
+    return pfnGetFFTSp;
+}
+
+// Loads the no-op Tonewerk.dll, then the built Sonabar.dll and the others
+// named, which will find it by name on their first calls; false with a
+// message when any is missing.
+bool LoadModules(int argc, char** argv, std::vector<PFN_GetFFTSp>& exports)
 {
     const std::wstring directory = ProgramDirectory();
     const std::wstring tonewerk = directory + L"bench_tonewerk\\Tonewerk.dll";
@@ -82,52 +117,72 @@ bool LoadModules()
         fprintf(stderr, "no no-op transform from %ls\n", tonewerk.c_str());
         return false;
     }
-    const std::wstring sonabar = directory + L"Sonabar.dll";
-    HMODULE hSonabar = LoadLibraryW(sonabar.c_str());
-    g_pfnGetFFTSp = hSonabar ? FindGetFFTSp(hSonabar) : nullptr;
-    if (!g_pfnGetFFTSp) {
-        fprintf(stderr, "no GetFFTSp in %ls\n", sonabar.c_str());
-        return false;
+    exports.push_back(LoadExport(directory + L"Sonabar.dll"));
+    for (int i = 1; i < argc; ++i) {
+        // The arguments come in the ANSI code page.
+        std::wstring path(MultiByteToWideChar(CP_ACP, 0, argv[i], -1, nullptr, 0), L'\0');
+        MultiByteToWideChar(CP_ACP, 0, argv[i], -1, &path[0], static_cast<int>(path.size()));
+        path.pop_back();
+        exports.push_back(LoadExport(path));
     }
-    return true;
+    return std::find(exports.begin(), exports.end(), nullptr) == exports.end();
 }
 
-}
-
-int main()
+// Each routine's times in every round: as many calls per batch as the
+// routine makes in kBatchSeconds.
+RoundTimes TimeRounds(const std::vector<Routine>& routines, const BenchBlock& block)
 {
-    if (!LoadModules())
+    BlockArray array(block.nSamples, block.nBands);
+    std::vector<int> calls;
+    for (const Routine& routine : routines)
+        calls.push_back(std::max(1, static_cast<int>(kBatchSeconds * 1e9 / TimeBatch(routine, array, block, 20))));
+    RoundTimes times(routines.size());
+    for (int r = 0; r < kRounds; ++r)
+        for (size_t i = 0; i < routines.size(); ++i) {
+            const size_t nRoutine = (r + i) % routines.size();
+            times[nRoutine].push_back(TimeBatch(routines[nRoutine], array, block, calls[nRoutine]));
+        }
+    return times;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    std::vector<PFN_GetFFTSp> exports;
+    if (!LoadModules(argc, argv, exports))
         return 1;
     for (const BenchBlock& block : kBenchBlocks)
-        if (!SameLevels(Export, Straightforward, block))
-            return 1;
+        for (PFN_GetFFTSp pfnGetFFTSp : exports)
+            if (!SameLevels(pfnGetFFTSp, Straightforward, block))
+                return 1;
     if (!SweepLevels())
         return 1;
 
-    const BlockRoutine routines[] = {Export, Floor, Straightforward};
-    const int kRoutines = 3;
-    printf("\nWin32 under Wine, medians of %d interleaved repetitions:\n", kRepetitions);
+    // The floor, the straightforward one, the built export, the others.
+    std::vector<Routine> routines = {{nullptr, Floor}, {nullptr, Straightforward}};
+    for (PFN_GetFFTSp pfnGetFFTSp : exports)
+        routines.push_back({pfnGetFFTSp, nullptr});
+    std::vector<RoundTimes> blockTimes;
+    printf("\nWin32 under Wine, medians of %d rounds:\n", kRounds);
     PrintTableHeading();
     for (const BenchBlock& block : kBenchBlocks) {
-        BlockArray array(block.nSamples, block.nBands);
-        // As many calls per batch as the slowest routine makes in kBatchSeconds.
-        const double dSlowest = TimeBatch(Straightforward, array, block, 100);
-        const int nCalls = std::max(1, static_cast<int>(kBatchSeconds * 1e9 / dSlowest));
-        std::vector<double> times[kRoutines];
-        std::vector<double> toFloor;
-        std::vector<double> toStraightforward;
-        for (int r = 0; r < kRepetitions; ++r) {
-            double dTimes[kRoutines];
-            for (int i = 0; i < kRoutines; ++i) {
-                const int nRoutine = (r + i) % kRoutines;
-                dTimes[nRoutine] = TimeBatch(routines[nRoutine], array, block, nCalls);
-                times[nRoutine].push_back(dTimes[nRoutine]);
-            }
-            toFloor.push_back(dTimes[0] / dTimes[1]);
-            toStraightforward.push_back(dTimes[0] / dTimes[2]);
-        }
-        PrintTableRow(block, Median(times[0]), Median(times[1]), Median(times[2]), Median(toFloor),
-                      Median(toStraightforward));
+        blockTimes.push_back(TimeRounds(routines, block));
+        const RoundTimes& times = blockTimes.back();
+        PrintTableRow(block, Quantile(times[2], 0.5), Quantile(times[0], 0.5), Quantile(times[1], 0.5),
+                      Quantile(Ratios(times, 2, 0), 0.5), Quantile(Ratios(times, 2, 1), 0.5));
+    }
+    printf("\nexport/floor over the rounds: the tenth, the half and nine tenths below each figure\n");
+    for (size_t b = 0; b < blockTimes.size(); ++b) {
+        const std::vector<double> ratios = Ratios(blockTimes[b], 2, 0);
+        printf("%7d %6d %9.3f %9.3f %9.3f\n", kBenchBlocks[b].nSamples, kBenchBlocks[b].nBands, Quantile(ratios, 0.1),
+               Quantile(ratios, 0.5), Quantile(ratios, 0.9));
+    }
+    for (int i = 1; i < argc; ++i) {
+        printf("\n%s against the built one: ns per call, and the median of the rounds' ratios\n", argv[i]);
+        for (size_t b = 0; b < blockTimes.size(); ++b)
+            printf("%7d %6d %9.0f %9.3f\n", kBenchBlocks[b].nSamples, kBenchBlocks[b].nBands,
+                   Quantile(blockTimes[b][2 + i], 0.5), Quantile(Ratios(blockTimes[b], 2 + i, 2), 0.5));
     }
     return 0;
 }

@@ -6,11 +6,26 @@
 
 namespace {
 
-// The value behind one element; a null address reads as the sample 0.
+// The value behind one element; a null address, which no host is expected
+// to give, reads as the sample 0.
 int32_t ReadElement(IHostIntArray* pArray, int32_t nIndex)
 {
     const int32_t* pValue = pArray->GetElementPtr(nIndex);
-    return pValue ? *pValue : 0;
+    return __builtin_expect(pValue != nullptr, 1) ? *pValue : 0;
+}
+
+// The nPoints pairs of samples, folded into pMono. A function of its own:
+// in ProcessBlock, whose frame is realigned for its doubles, the array and
+// the buffer were reloaded from memory around every host call, which cost
+// up to a tenth of a call of the reference host's display block; here all
+// the loop needs stays in registers.
+__attribute__((noinline)) void ReadMono(IHostIntArray* pArray, int32_t nPoints, float* pMono)
+{
+    for (int32_t i = 0; i < nPoints; ++i) {
+        const int32_t nLeft = ReadElement(pArray, 2 * i);
+        const int32_t nRight = ReadElement(pArray, 2 * i + 1);
+        pMono[i] = FoldToMono(nLeft, nRight);
+    }
 }
 
 // The level silence reports, in every band.
@@ -42,11 +57,7 @@ void ProcessBlock(IHostFFT* pHostFFT, IHostIntArray* pArray, int32_t nSamples, i
     // the library's: a switch around each would cost more than the fold.
     CallerFloatEnvironment caller;
     EnterLibraryFloatEnvironment(&caller);
-    for (int32_t i = 0; i < nPoints; ++i) {
-        const int32_t nLeft = ReadElement(pArray, 2 * i);
-        const int32_t nRight = ReadElement(pArray, 2 * i + 1);
-        pMono[i] = FoldToMono(nLeft, nRight);
-    }
+    ReadMono(pArray, nPoints, pMono);
     LeaveLibraryFloatEnvironment(&caller);
     pHostFFT->PreTransform(nPoints, pMono);
     pHostFFT->Transform(nPoints, kSonabarTransformMode, pMono);

@@ -121,14 +121,15 @@ TEST(DecodeExportCase, NearLevelStepsLieAtWholeLevels)
     }
 }
 
-// A case with every kind of value the transform can leave.
+// A case with every kind of value the transform can leave, and a null
+// address on each side of a pair: a right sample's (3) and a left one's (4).
 ExportCase MixedCase()
 {
     ExportCase c;
     c.nSamples = 16;
     c.nBands = 5;
     c.elements = {10, 20, -5, 5, INT_MAX, INT_MAX, INT_MIN, 0, 7, 8, 0, 0, 1, -2, 3, 3};
-    c.nullMask = 1 << 3;
+    c.nullMask = (1 << 3) | (1 << 4);
     c.output = ExportCase::kAnyFloats;
     c.spectrum = {1.0f, 10.0f, 100.0f, std::numeric_limits<float>::quiet_NaN(), FLT_TRUE_MIN, 3.0f, -4.0f, 1e7f};
     return c;

@@ -21,12 +21,12 @@ const std::string& SonabarPath()
 // Generous for a few calls of a small block, short enough to end a hang.
 const DWORD kDebuggeeTimeoutMs = 30000;
 
-const std::string kNoModule = "\x81\xA1"
-                              "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n";
-const std::string kNoFactory = "\x81\xA1"
-                               "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n";
-const std::string kNullFactory = "\x81\xA1"
-                                 "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n";
+// The line of a missing module as a debugger receives it. Each of the three
+// lines has its bytes checked where it is made (transform_lookup_test);
+// here one shows that they reach a debugger as they are, and the others
+// that each failure sends one line a load.
+const char kNoModule[] = "\x81\xA1"
+                         "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n";
 
 struct DebugOutputCase {
     const char* pszName;
@@ -34,18 +34,20 @@ struct DebugOutputCase {
     int nTonewerkArgument;
     const char* pszHostSees;
     bool bReload;
-    std::vector<std::string> lines;
+    size_t nLines;
+    // Each line's bytes, or null where only the number of lines is checked.
+    const char* pszLine;
 };
 
 const DebugOutputCase kCases[] = {
-    {"no Tonewerk", -1, "silent", false, {kNoModule}},
-    {"Tonewerk without CreateInterface", 4, "silent", false, {kNoFactory}},
-    {"CreateInterface returning null", 5, "silent", false, {kNullFactory}},
-    {"Tonewerk, cdecl factory", 2, "levels", false, {}},
-    {"Tonewerk, stdcall factory", 3, "levels", false, {}},
-    {"no Tonewerk, Sonabar reloaded", -1, "silent", true, {kNoModule, kNoModule}},
-    {"CreateInterface returning null, Sonabar reloaded", 5, "silent", true, {kNullFactory, kNullFactory}},
-    {"Tonewerk, Sonabar reloaded", 2, "levels", true, {}},
+    {"no Tonewerk", -1, "silent", false, 1, kNoModule},
+    {"Tonewerk without CreateInterface", 4, "silent", false, 1, nullptr},
+    {"CreateInterface returning null", 5, "silent", false, 1, nullptr},
+    {"Tonewerk, cdecl factory", 2, "levels", false, 0, nullptr},
+    {"Tonewerk, stdcall factory", 3, "levels", false, 0, nullptr},
+    {"no Tonewerk, Sonabar reloaded", -1, "silent", true, 2, kNoModule},
+    {"CreateInterface returning null, Sonabar reloaded", 5, "silent", true, 2, nullptr},
+    {"Tonewerk, Sonabar reloaded", 2, "levels", true, 0, nullptr},
 };
 
 std::string Quoted(const std::string& text)
@@ -73,7 +75,11 @@ TEST(SonabarDebugOutput, EachMissingTransformIsReportedOncePerLoadAndSuccessSile
         ASSERT_TRUE(!capture.bNotStarted);
         EXPECT_TRUE(!capture.bTimedOut);
         EXPECT_EQ(capture.dwExitCode, 0ul);
-        EXPECT_EQ(AnsiLines(capture), testCase.lines);
+        const std::vector<std::string> lines = AnsiLines(capture);
+        EXPECT_EQ(lines.size(), testCase.nLines);
+        if (testCase.pszLine) {
+            EXPECT_EQ(lines, std::vector<std::string>(testCase.nLines, testCase.pszLine));
+        }
     }
 }
 

@@ -1,8 +1,10 @@
-// A million calls of Sonabar.dll with the real Tonewerk.dll, as a host makes
-// them while it plays: every call gives the same levels, and after warm-up
-// the process's memory stays where it was.
+// Calls of Sonabar.dll with the real Tonewerk.dll, as a host makes them
+// while it plays: every call gives the same levels, and after warm-up the
+// process's memory stays where it was. Ten thousand calls in the tests,
+// where a block kept by each call, of a single byte too, shows in the heap;
+// a million in the soak run (make soak).
 //
-//   sonabar_endurance_test SONABAR_DLL TONEWERK_DLL
+//   sonabar_endurance_test SONABAR_DLL TONEWERK_DLL CALLS
 #include "sonabar/tests/c_int_array.h"
 #include "testing/sonabar_loading/sonabar_loading.h"
 #include "sonabar/tests/process_memory.h"
@@ -12,6 +14,7 @@
 #include <windows.h>
 
 #include <math.h>
+#include <stdlib.h>
 #include <string.h>
 #include <vector>
 
@@ -23,9 +26,8 @@ namespace {
 const int32_t kSamples = 4096;
 const int32_t kBands = 32;
 const int kWarmUpCalls = 1000;
-const int kCalls = 1000000;
-// A leak of one block per call would be gigabytes; a page or two of the
-// heap's own bookkeeping is not one.
+// Memory kept outside the process heap: a page or two of the heap's own
+// bookkeeping is not a leak.
 const size_t kMemorySlack = 64 * 1024;
 
 // A chord on the bins of bands 3, 7 and 12, different in each channel so
@@ -88,8 +90,10 @@ TEST(ProcessMemory, SeesMemoryKept)
     EXPECT_GE(after.cbHeapInUse, before.cbHeapInUse + cbKept);
 }
 
-TEST_F(Endurance, AMillionCallsGiveTheSameLevelsAndKeepMemoryFlat)
+TEST_F(Endurance, CallsGiveTheSameLevelsAndKeepMemoryFlat)
 {
+    const int nCalls = atoi(TestArgument(2).c_str());
+    ASSERT_GT(nCalls, 0) << "calls: " << TestArgument(2);
     for (int i = 0; i < kWarmUpCalls; ++i)
         ASSERT_TRUE(CallMatches()) << "warm-up call " << i;
     int nAboveSilence = 0;
@@ -99,7 +103,7 @@ TEST_F(Endurance, AMillionCallsGiveTheSameLevelsAndKeepMemoryFlat)
 
     const ProcessMemory before = MeasureProcessMemory();
     int nDiffering = 0;
-    for (int i = 0; i < kCalls; ++i)
+    for (int i = 0; i < nCalls; ++i)
         nDiffering += !CallMatches();
     const ProcessMemory after = MeasureProcessMemory();
 
@@ -107,7 +111,7 @@ TEST_F(Endurance, AMillionCallsGiveTheSameLevelsAndKeepMemoryFlat)
     EXPECT_EQ(after.cbHeapInUse, before.cbHeapInUse);
     EXPECT_LE(after.cbPrivate, before.cbPrivate + kMemorySlack);
     printf("%d calls of %d samples, %d bands: private memory %zu -> %zu bytes, process heap in use %zu -> %zu bytes\n",
-           kCalls, kSamples, kBands, before.cbPrivate, after.cbPrivate, before.cbHeapInUse, after.cbHeapInUse);
+           nCalls, kSamples, kBands, before.cbPrivate, after.cbPrivate, before.cbHeapInUse, after.cbHeapInUse);
 }
 
 }

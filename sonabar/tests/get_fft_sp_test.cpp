@@ -150,7 +150,6 @@ struct FailureCase {
     const char* pszWhy;
     bool bModule;
     bool bFactory;
-    const char* pszMessage;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* pStream)
@@ -166,7 +165,8 @@ TEST_P(FailedAcquisition, IsReportedOnceAndNeverRetried)
     if (c.bModule)
         LoadTonewerk(c.bFactory);
     EXPECT_EQ(CallRepeatedly(4), 0);
-    EXPECT_EQ(standin::DebugOutput(), Log{c.pszMessage});
+    // One line, GetVexaIF's: transform_lookup_test holds each line's bytes.
+    EXPECT_EQ(standin::DebugOutput().size(), 1u);
     EXPECT_EQ(Count("GetModuleHandle Tonewerk"), 1);
 
     // Loading Tonewerk later changes nothing: there is no second attempt.
@@ -174,20 +174,14 @@ TEST_P(FailedAcquisition, IsReportedOnceAndNeverRetried)
     LoadTonewerk(true);
     EXPECT_EQ(CallRepeatedly(2), 0);
     EXPECT_EQ(Count("GetModuleHandle Tonewerk"), 1);
+    EXPECT_EQ(standin::DebugOutput().size(), 1u);
     EXPECT_EQ(Count("SetElement 0 = 0"), 6);
     EXPECT_EQ(Count("SetElement 1 = 0"), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFailure, FailedAcquisition,
-                         ::testing::Values(FailureCase{"NoModule", false, false,
-                                                       "\x81\xA1"
-                                                       "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n"},
-                                           FailureCase{"NoFactory", true, false,
-                                                       "\x81\xA1"
-                                                       "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n"},
-                                           FailureCase{"NullFactory", true, true,
-                                                       "\x81\xA1"
-                                                       "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n"}),
+                         ::testing::Values(FailureCase{"NoModule", false, false}, FailureCase{"NoFactory", true, false},
+                                           FailureCase{"NullFactory", true, true}),
                          [](const ::testing::TestParamInfo<FailureCase>& info) {
                              return std::string(info.param.pszWhy);
                          });

@@ -164,7 +164,6 @@ bool ReadPeImage(const std::string& file, PeImage* pImage)
     pImage->nMajorSubsystemVersion = optional.MajorSubsystemVersion;
     pImage->nMinorSubsystemVersion = optional.MinorSubsystemVersion;
     pImage->nDllCharacteristics = optional.DllCharacteristics;
-    pImage->nCheckSum = optional.CheckSum;
     pImage->nTlsDirectory = optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS].VirtualAddress;
     pImage->nBaseRelocations = optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size;
 

@@ -34,7 +34,6 @@ struct PeImage {
     uint16_t nMajorSubsystemVersion;
     uint16_t nMinorSubsystemVersion;
     uint16_t nDllCharacteristics;
-    uint32_t nCheckSum;
     uint32_t nTlsDirectory;
     uint32_t nBaseRelocations;
     // The first bytes at the entry point.

@@ -2,13 +2,16 @@
 // the heap, in order, and the levels written.
 #include "sonabar/process_block.h"
 
+#include "testing/plain_model/plain_model.h"
 #include "testing/platform_standin/platform_standin.h"
 #include "testing/host_doubles/recording_fft.h"
 #include "testing/host_doubles/recording_int_array.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -164,6 +167,45 @@ TEST_F(ProcessBlockTest, ManyMoreBandsThanBins)
     Append(expected, "SetElement ", 50, 75, " = -363");
     Append(expected, "SetElement ", 75, 100, " = 39");
     EXPECT_EQ(writes, expected);
+}
+
+struct BlockCase {
+    int32_t nSamples;
+    int32_t nBands;
+};
+
+TEST_F(ProcessBlockTest, WritesThePlainLevelOfEachBandsBin)
+{
+    // The worked band bins' blocks and the benchmark's: fewer, as many and
+    // many more bands than bins, and counts that are not multiples of four.
+    // Up to as many bands as bins the levels are in band order, the bins
+    // gathered first (steps above 1, of exactly 1, and just over 1); with
+    // more bands they are in bin order.
+    const BlockCase cases[] = {{1024, 32},   {32, 16},     {4096, 1},    {8, 2},       {11, 4},      {15, 8},
+                               {16, 100},    {1024, 16},   {4096, 32},   {4096, 1024}, {16384, 64},  {16384, 4096},
+                               {4096, 1000}, {4096, 1023}, {4099, 1024}, {4100, 1025}, {4096, 1020}, {4096, 1025},
+                               {4096, 4095}, {44, 10},     {40, 10},     {40, 9}};
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> component(-1e8f, 1e8f);
+    for (const BlockCase& c : cases) {
+        standin::Reset();
+        std::vector<float> spectrum(c.nSamples / 2);
+        for (float& f : spectrum)
+            f = component(random);
+        fft.transform = [&spectrum](int32_t nPoints, float* pData) {
+            std::copy(spectrum.begin(), spectrum.begin() + nPoints, pData);
+        };
+        RecordingIntArray array(std::vector<int32_t>(std::max(c.nSamples, c.nBands), 0), log);
+        ProcessBlock(&fft, &array, c.nSamples, c.nBands);
+
+        const int32_t nBins = c.nSamples / 4;
+        for (int32_t j = 0; j < c.nBands; ++j) {
+            const int32_t nBin = PlainBandBin(j, c.nSamples, c.nBands);
+            ASSERT_EQ(array.Values()[j], PlainBinLevel(spectrum[nBin], spectrum[nBin + nBins]))
+                << c.nSamples << " samples, " << c.nBands << " bands, band " << j;
+        }
+        EXPECT_EQ(standin::LiveAllocations(), 0);
+    }
 }
 
 // When no spectrum can be made, every band reports the level of silence.

@@ -1,4 +1,5 @@
-// Obtains the transform from the host's audio module.
+// GetVexaIF obtains the host's transform interface, IHostFFT, from the
+// factory of a module the host has loaded.
 #ifndef SONABAR_TRANSFORM_LOOKUP_VEXA_IF_H
 #define SONABAR_TRANSFORM_LOOKUP_VEXA_IF_H
 

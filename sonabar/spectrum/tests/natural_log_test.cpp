@@ -45,6 +45,11 @@ TEST(NaturalLog, IsTheRuntimesLogAtTheEdges)
         }
         values.push_back(dEdge);
     }
+    // Beyond the edge below 1, values whose log2(1 + (x - 1)) rounds the
+    // other way: an edge moved out to 0.30 would give them other bits.
+    values.insert(values.end(),
+                  {0x1.6930cf3ba1553p-1, 0x1.67ef01cfda83cp-1, 0x1.67e62057b3284p-1, 0x1.674a81becf7c7p-1,
+                   0x1.67486f7a2922ep-1, 0x1.66bf7998e1693p-1, 0x1.69b88eb9cfb87p-1, 0x1.690360e504ad9p-1});
     // Next to 1, where log2(x) alone would lose the digits.
     double dBelow = 1.0, dAbove = 1.0;
     for (int i = 0; i < 1000; ++i) {

@@ -1,10 +1,11 @@
 // The level and band tables; the same cases hold on every build.
 #include "sonabar/spectrum/spectrum_math.h"
 
+#include "testing/plain_model/plain_model.h"
+#include "testing/plain_model/worked_cases.h"
+
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -70,72 +71,40 @@ TEST(MagnitudeLevel, FollowsTheLogarithmicScale)
         EXPECT_EQ(MagnitudeLevel(c.dMagnitude), c.nLevel) << "magnitude " << c.dMagnitude;
 }
 
-struct BinCase {
-    float fX;
-    float fY;
-    int32_t nLevel;
-};
-
-TEST(BinLevel, CombinesTheTwoComponents)
+// The rows worked out by hand that the plain model is held to, through
+// both ways the library makes levels: one bin, and a run of bins.
+TEST(BinLevel, GivesTheLevelsWorkedOutByHand)
 {
-    const float fInf = std::numeric_limits<float>::infinity();
-    const BinCase cases[] = {
-        {3.0f, 4.0f, -468}, // magnitude 5
-        {-10.0f, 0.0f, -444},
-        {0.0f, -100.0f, -363},
-        {0.0f, 0.0f, 0},
-        {-0.0f, 0.0f, 0},
-        {fInf, 0.0f, 0},
-        {1.0f, -fInf, 0},
-        {std::nanf(""), 1.0f, 0},
-        // The extremes stay far inside 32 bits: ln(2^-149) and ln(2^128.5).
-        {FLT_TRUE_MIN, 0.0f, -4139},
-        {FLT_MAX, FLT_MAX, 2592},
-    };
-    for (const BinCase& c : cases)
+    std::vector<float> xs, ys;
+    for (const WorkedLevel& c : kWorkedLevels) {
         EXPECT_EQ(BinLevel(c.fX, c.fY), c.nLevel) << c.fX << ", " << c.fY;
+        xs.push_back(c.fX);
+        ys.push_back(c.fY);
+    }
+    std::vector<int32_t> levels(xs.size());
+    LevelsOfBins(xs.data(), ys.data(), static_cast<int32_t>(xs.size()), levels.data());
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(levels[i], kWorkedLevels[i].nLevel) << "in a run: " << xs[i] << ", " << ys[i];
 }
 
-struct BandCase {
-    int32_t nSamples;
-    int32_t nBands;
-    std::vector<int32_t> bins;
-};
-
-std::vector<int32_t> BandBins(int32_t nSamples, int32_t nBands)
+TEST(BandMap, GivesTheBinsWorkedOutByHand)
 {
-    std::vector<int32_t> bins;
-    const BandMap bands(nSamples, nBands);
-    for (int32_t j = 0; j < nBands; ++j)
-        bins.push_back(bands.Bin(j));
-    return bins;
+    for (const WorkedBandBin& c : kWorkedBandBins)
+        EXPECT_EQ(BandMap(c.nSamples, c.nBands).Bin(c.nBand), c.nBin)
+            << c.nSamples << " samples, band " << c.nBand << " of " << c.nBands;
 }
 
-TEST(BandMap, PicksOneBinPerBand)
+TEST(BandMap, GivesThePlainModelsBinForEveryBand)
 {
-    std::vector<int32_t> every8 = {1};
-    for (int32_t j = 1; j < 32; ++j)
-        every8.push_back(8 * j);
-    const BandCase cases[] = {
-        {1024, 32, every8},
-        {32, 16, {1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}},
-        {4096, 1, {1}},
-        {8, 2, {1, 1}},
-        // The step comes from nSamples * 0.25, which would reach bin m
-        // here; the last computed bin stands in.
-        {11, 4, {1, 1, 1, 1}},
-        {15, 8, {1, 1, 1, 1, 1, 2, 2, 2}},
-    };
-    for (const BandCase& c : cases)
-        EXPECT_EQ(BandBins(c.nSamples, c.nBands), c.bins) << c.nSamples << " samples, " << c.nBands << " bands";
-}
-
-TEST(BandMap, ManyMoreBandsThanBinsRepeatEachBin)
-{
-    const std::vector<int32_t> bins = BandBins(16, 100);
-    ASSERT_EQ(bins.size(), 100u);
-    for (int32_t j = 0; j < 100; ++j)
-        EXPECT_EQ(bins[j], j < 50 ? 1 : j < 75 ? 2 : 3) << "band " << j;
+    // Every count up to 600, multiples of 4 or not, with up to twice as
+    // many bands as bins and one more.
+    for (int32_t nSamples = kMinSamples; nSamples <= 600; ++nSamples)
+        for (int32_t nBands = 1; nBands <= nSamples / 2 + 1; ++nBands) {
+            const BandMap bands(nSamples, nBands);
+            for (int32_t j = 0; j < nBands; ++j)
+                ASSERT_EQ(bands.Bin(j), PlainBandBin(j, nSamples, nBands))
+                    << nSamples << " samples, " << nBands << " bands, band " << j;
+        }
 }
 
 TEST(BandMap, UpToAsManyBandsAsBinsNoBandReportsABinBelowItsIndex)
@@ -151,28 +120,6 @@ TEST(BandMap, UpToAsManyBandsAsBinsNoBandReportsABinBelowItsIndex)
         }
         EXPECT_FALSE(BandMap(nSamples, nBins + 1).LevelsInBandOrder()) << nSamples << " samples";
     }
-}
-
-TEST(BandMap, FollowsExactArithmeticForEveryMultipleOfFour)
-{
-    // For these counts the band's bin is j * m / nBands, truncated. Where
-    // that quotient is whole, the rounded double step may land just below
-    // it and report the bin before; anywhere else the two agree, and no
-    // band reaches past the last bin.
-    for (int32_t nSamples = 8; nSamples <= 1024; nSamples += 4)
-        for (int32_t nBands = 1; nBands <= 160; ++nBands) {
-            const int32_t nBins = nSamples / 4;
-            const BandMap bands(nSamples, nBands);
-            for (int32_t j = 0; j < nBands; ++j) {
-                const int32_t nBin = bands.Bin(j);
-                const int64_t nProduct = int64_t(j) * nBins;
-                const int32_t nExact = static_cast<int32_t>(nProduct / nBands);
-                const bool bWhole = nProduct % nBands == 0;
-                const int32_t nLowest = nExact == 0 ? 1 : bWhole ? std::max(nExact - 1, 1) : nExact;
-                ASSERT_TRUE(nBin >= nLowest && nBin <= std::max(nExact, 1))
-                    << nSamples << " samples, " << nBands << " bands, band " << j << ": bin " << nBin;
-            }
-        }
 }
 
 }

@@ -28,7 +28,8 @@ void* HOST_STDCALL CreateInterface(const void* pIID)
 
 class GetVexaIFTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Reset(); }
+    void Reset()
     {
         standin::Reset();
         g_pReceivedIID = nullptr;
@@ -43,32 +44,52 @@ protected:
     IHostFFT* Acquire() { return GetVexaIF("Tonewerk", "CreateInterface", &IID_IHostFFT); }
 };
 
-TEST_F(GetVexaIFTest, ModuleNotLoaded)
-{
-    EXPECT_EQ(Acquire(), nullptr);
-    EXPECT_EQ(standin::Log(), (Log{"GetModuleHandle Tonewerk", "OutputDebugString"}));
-    EXPECT_EQ(standin::DebugOutput(), (Log{"\x81\xA1"
-                                           "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n"}));
-}
+// The three lines, byte for byte: Shift-JIS's black square, 0x81 0xA1,
+// then the text and a lone line feed. Where they are made; the tests of the
+// layers above check that a failure sends one of them.
+const std::string kNoModule = "\x81\xA1"
+                              "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n";
+const std::string kNoFactory = "\x81\xA1"
+                               "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n";
+const std::string kNullFactory = "\x81\xA1"
+                                 "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n";
 
-TEST_F(GetVexaIFTest, ModuleWithoutFactory)
-{
-    LoadModule(false);
-    EXPECT_EQ(Acquire(), nullptr);
-    EXPECT_EQ(standin::Log(), (Log{"GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "OutputDebugString"}));
-    EXPECT_EQ(standin::DebugOutput(), (Log{"\x81\xA1"
-                                           "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n"}));
-}
+struct FailureCase {
+    const char* pszWhy;
+    bool bModule;
+    bool bFactory;
+    Log calls;
+    std::string line;
+};
 
-TEST_F(GetVexaIFTest, FactoryAnswersNull)
+TEST_F(GetVexaIFTest, EachFailureSendsItsLineAndSkipsTheLaterSteps)
 {
-    LoadModule(true);
-    EXPECT_EQ(Acquire(), nullptr);
-    EXPECT_EQ(g_pReceivedIID, &IID_IHostFFT);
-    EXPECT_EQ(standin::Log(), (Log{"GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "CreateInterface",
-                                   "OutputDebugString"}));
-    EXPECT_EQ(standin::DebugOutput(), (Log{"\x81\xA1"
-                                           "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n"}));
+    const FailureCase cases[] = {
+        {"module not loaded", false, false, {"GetModuleHandle Tonewerk"}, kNoModule},
+        {"module without factory",
+         true,
+         false,
+         {"GetModuleHandle Tonewerk", "GetProcAddress CreateInterface"},
+         kNoFactory},
+        {"factory answers null",
+         true,
+         true,
+         {"GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "CreateInterface"},
+         kNullFactory},
+    };
+    for (const FailureCase& c : cases) {
+        Reset();
+        if (c.bModule)
+            LoadModule(c.bFactory);
+        EXPECT_EQ(Acquire(), nullptr) << c.pszWhy;
+        Log expected = c.calls;
+        expected.push_back("OutputDebugString");
+        EXPECT_EQ(standin::Log(), expected) << c.pszWhy;
+        EXPECT_EQ(standin::DebugOutput(), Log{c.line}) << c.pszWhy;
+        if (c.bFactory) {
+            EXPECT_EQ(g_pReceivedIID, &IID_IHostFFT) << c.pszWhy;
+        }
+    }
 }
 
 TEST_F(GetVexaIFTest, SuccessReturnsTheFactoryResultSilently)
@@ -86,10 +107,7 @@ TEST_F(GetVexaIFTest, MessagesDoNotEchoTheNames)
     EXPECT_EQ(GetVexaIF("Other", "Make", &IID_IHostFFT), nullptr);
     standin::AddModule("Other", &g_nModule);
     EXPECT_EQ(GetVexaIF("Other", "Make", &IID_IHostFFT), nullptr);
-    EXPECT_EQ(standin::DebugOutput(), (Log{"\x81\xA1"
-                                           "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n",
-                                           "\x81\xA1"
-                                           "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress\n"}));
+    EXPECT_EQ(standin::DebugOutput(), (Log{kNoModule, kNoFactory}));
 }
 
 TEST(IIDHostFFT, HasTheStandardByteLayout)
