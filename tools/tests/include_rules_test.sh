@@ -1,0 +1,42 @@
+#!/bin/sh
+# tools/include-rules on this tree, and on small trees that break each kind
+# of rule once.
+#
+#   include_rules_test.sh INCLUDE_RULES SOURCE_DIR
+set -u
+rules=$1 source=$2
+. "$(dirname "$0")/checks.sh"
+
+case_name="this tree"
+"$rules" "$source" > "$work/out" 2>&1 || fail "$(cat "$work/out")"
+
+# refused FILE LINE EXPECTED: a tree of FILE holding LINE is refused with
+# EXPECTED.
+refused() {
+    case_name=$1
+    rm -rf "$work/tree"
+    mkdir -p "$work/tree/$(dirname "$1")"
+    printf '%s\n' "$2" > "$work/tree/$1"
+    if "$rules" "$work/tree" > "$work/out" 2>&1; then
+        fail "passed"
+    else
+        expect_lines "its complaint" "$work/out" "$3"
+    fi
+}
+
+refused sonabar/spectrum/x.cpp '#include "spectrum_math.h"' \
+    'sonabar/spectrum/x.cpp: "spectrum_math.h" does not name its path from the root'
+refused sonabar/spectrum/x.cpp '#include "testing/plain_model/plain_model.h"' \
+    'sonabar/spectrum/x.cpp: may not include "testing/plain_model/plain_model.h"'
+refused sonabar/example_host/x.c '#include "sonabar/spectrum/spectrum_math.h"' \
+    'sonabar/example_host/x.c: may not include "sonabar/spectrum/spectrum_math.h"'
+refused reference_host/tonewerk/x.cpp '#include "sonabar/spectrum/spectrum_math.h"' \
+    'reference_host/tonewerk/x.cpp: may not include "sonabar/spectrum/spectrum_math.h"'
+refused reference_host/host_app/sound/tests/x.cpp '  #  include "sonabar/process_block.h"' \
+    'reference_host/host_app/sound/tests/x.cpp: may not include "sonabar/process_block.h"'
+refused testing/plain_dft/x.cpp '#include "reference_host/tonewerk/real_fft.h"' \
+    'testing/plain_dft/x.cpp: may not include "reference_host/tonewerk/real_fft.h"'
+refused sonabar/tests/x.cpp '#include "reference_host/tonewerk/tonewerk_fft.h"' \
+    'sonabar/tests/x.cpp: may not include "reference_host/tonewerk/tonewerk_fft.h"'
+
+finish "every include names its path and keeps to its folder's rule"
