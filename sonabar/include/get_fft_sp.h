@@ -5,9 +5,10 @@
 // A host loads Tonewerk.dll, its transform module (host_interfaces.h), then
 // Sonabar.dll, looks up "GetFFTSp" with GetProcAddress (as a PFN_GetFFTSp)
 // and calls it once per block. The library makes no thread, takes no lock,
-// reads no file, keeps no setting and does nothing when it is loaded or
-// unloaded. Its only output besides the levels is one line on the debugger
-// output when it cannot obtain the transform (step 1 below).
+// reads no file and keeps no setting; its entry point, which Windows calls
+// on every load, unload and thread start or end, returns at once. Its only
+// output besides the levels is one line on the debugger output when it
+// cannot obtain the transform (step 1 below).
 //
 // Lifetime: Tonewerk.dll and the transform it handed out must stay loaded
 // and alive for as long as Sonabar.dll is loaded; a call after Tonewerk.dll
@@ -58,9 +59,9 @@
 //      kept, null or not, until Sonabar.dll is unloaded, and never released.
 //      There is no second attempt: a first call before Tonewerk.dll is
 //      loaded, a warm-up call too, leaves the library without a transform
-//      until Sonabar.dll is unloaded and loaded again. Each failure sends one line to the
-//      debugger output (OutputDebugStringA) and nothing else: Shift-JIS,
-//      a black square (the bytes 0x81 0xA1), then one of
+//      until Sonabar.dll is unloaded and loaded again. Each failure sends
+//      one line to the debugger output (OutputDebugStringA) and nothing
+//      else: Shift-JIS, a black square (the bytes 0x81 0xA1), then one of
 //        "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle"    (no module)
 //        "ERROR - CreateInterface==NULL - GetVexaIF GetProcAddress"
 //                                                         (no factory)
