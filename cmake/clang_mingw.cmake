@@ -33,7 +33,8 @@ set(CLANG_MINGW_LINK_OPTIONS -m i386pe --Xlink=-pdbsourcepath:/build)
 
 # clang_mingw_objects(out_objects target COMPILE_OPTIONS option... SOURCES source...)
 # Compiles each source, relative to the current source directory, into
-# target's folder and sets out_objects to the objects.
+# target's folder and sets out_objects to the objects. Each source is noted
+# for clang_mingw_check_compiled_once.
 function(clang_mingw_objects out_objects target)
     cmake_parse_arguments(PARSE_ARGV 2 compile "" "" "COMPILE_OPTIONS;SOURCES")
     set(options ${CLANG_MINGW_CLANG} ${CLANG_MINGW_COMPILE_OPTIONS} ${compile_COMPILE_OPTIONS})
@@ -55,6 +56,7 @@ function(clang_mingw_objects out_objects target)
             COMMENT "Building ${target} object ${source}"
             VERBATIM)
         list(APPEND objects ${object})
+        set_property(GLOBAL APPEND PROPERTY CLANG_MINGW_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${source})
     endforeach()
     set(${out_objects} ${objects} PARENT_SCOPE)
 endfunction()
@@ -136,13 +138,13 @@ function(clang_mingw_dll target)
     endforeach()
 endfunction()
 
-# clang_mingw_check_compiled_once(directory)
+# clang_mingw_check_compiled_once()
 # Stops the configuration when a target of the GCC toolchain compiles a
-# source of directory that is not a test's or the example host's (a host,
-# not the library): the library's sources are compiled once, into the
-# archives the DLL and the tests link, or the tests would prove a twin of
-# the shipped code.
-function(clang_mingw_check_compiled_once directory)
+# source that this toolchain compiles: those sources are compiled once,
+# into what the DLL is linked from and the tests link, or the tests would
+# prove a twin of the shipped code.
+function(clang_mingw_check_compiled_once)
+    get_property(clang_sources GLOBAL PROPERTY CLANG_MINGW_SOURCES)
     set(directories ${PROJECT_SOURCE_DIR})
     while(directories)
         list(POP_FRONT directories current)
@@ -154,10 +156,9 @@ function(clang_mingw_check_compiled_once directory)
             get_target_property(source_dir ${target} SOURCE_DIR)
             foreach(source ${sources})
                 cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
-                cmake_path(IS_PREFIX directory ${source} NORMALIZE in_library)
-                if(in_library AND source MATCHES "\\.(c|cpp)$" AND NOT source MATCHES "/(tests|example_host)/")
-                    message(FATAL_ERROR "${target} compiles ${source} itself; link sonabar_internal, "
-                        "the objects Sonabar.dll is made of")
+                if(source IN_LIST clang_sources)
+                    message(FATAL_ERROR "${target} compiles ${source} itself; link the archive the DLL's "
+                        "toolchain made of it")
                 endif()
             endforeach()
         endforeach()
