@@ -2,6 +2,7 @@
 
 #include "reference_host/host_app/text/error_text.h"
 #include "reference_host/host_app/text/text_encoding.h"
+#include "reference_host/module_loading/module_file.h"
 
 #include <stdio.h>
 
@@ -13,13 +14,6 @@ const size_t kWriteBytes = 1 << 16;
 // The attributes a replaced output keeps: not read-only, which refuses the replacement.
 const DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-std::wstring FullPath(const std::wstring& path)
-{
-    wchar_t full[MAX_PATH * 4];
-    const DWORD nLength = GetFullPathNameW(path.c_str(), sizeof full / sizeof full[0], full, nullptr);
-    return nLength > 0 && nLength < sizeof full / sizeof full[0] ? full : path;
-}
 
 std::string FullPathKey(const std::wstring& path)
 {
