@@ -90,7 +90,8 @@ void HostRunTest::TearDown()
 
 std::string HostProgram()
 {
-    return Utf8(ProgramDirectory()) + "HostApp.exe";
+    const std::string path = Utf8(ProgramDirectory()) + "HostApp.exe";
+    return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
 }
 
 std::string WorkPath(const std::string& name)

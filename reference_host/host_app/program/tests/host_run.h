@@ -21,7 +21,9 @@ protected:
     void TearDown() override;
 };
 
-// HostApp.exe beside the test program, as the runs below name it to Windows.
+// HostApp.exe beside the test program, as the runs below name it to Windows
+// and its messages name it back: quoted when the path holds a space, as it
+// must be typed.
 std::string HostProgram();
 
 // A path in the running test's directory, where the host also runs.

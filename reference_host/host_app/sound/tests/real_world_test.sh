@@ -16,7 +16,7 @@ trap 'exit 130' INT TERM
 failures=0
 
 fail() {
-    echo "FAIL: $name: $*"
+    printf 'FAIL: %s: %s\n' "$name" "$*"
     failures=$((failures + 1))
 }
 
@@ -32,10 +32,10 @@ while IFS='|' read -r name options hz tag band_hz; do
     rate=$(echo "$options" | sed 's/.*-r \([0-9]*\).*/\1/')
     [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
     [ -s "$work/err" ] && fail "standard error: $(cat "$work/err")"
-    echo "$out" | head -n 1 | grep -q "^$name.wav: $rate Hz, 2.00 s; 32 bands" || fail "summary: $(echo "$out" | head -n 1)"
+    printf '%s\n' "$out" | head -n 1 | grep -q "^$name.wav: $rate Hz, 2.00 s; 32 bands" || fail "summary: $(printf '%s\n' "$out" | head -n 1)"
     # Every whole block's loudest band is the tone's.
-    blocks=$(echo "$out" | grep -c "^block ")
-    tone=$(echo "$out" | grep -c "loudest band [0-9]* ($band_hz Hz)")
+    blocks=$(printf '%s\n' "$out" | grep -c "^block ")
+    tone=$(printf '%s\n' "$out" | grep -c "loudest band [0-9]* ($band_hz Hz)")
     [ "$blocks" -ge 2 ] && [ "$tone" -ge $((blocks - 1)) ] || fail "$tone of $blocks blocks loudest at $band_hz Hz"
 done <<'CASES'
 s16-stereo-44k|-b 16 -c 2 -r 44100|689.0625|0100|689
@@ -93,9 +93,9 @@ while IFS='|' read -r name length; do
     play_stdin "$name"
     [ "$status" -eq 0 ] || fail "exit status $status: $err"
     [ -z "$err" ] || fail "standard error: $err"
-    echo "$out" | head -n 1 | grep -q "^standard input: 44100 Hz, $length; 32 bands" ||
-        fail "summary: $(echo "$out" | head -n 1)"
-    [ "$(echo "$out" | grep -c "^block .* loudest band 1 (689 Hz)")" -eq 44 ] || fail "not 44 blocks of the tone"
+    printf '%s\n' "$out" | head -n 1 | grep -q "^standard input: 44100 Hz, $length; 32 bands" ||
+        fail "summary: $(printf '%s\n' "$out" | head -n 1)"
+    [ "$(printf '%s\n' "$out" | grep -c "^block .* loudest band 1 (689 Hz)")" -eq 44 ] || fail "not 44 blocks of the tone"
 done <<'CASES'
 sox_with_length|2.00 s
 sox_with_placeholders|length unknown
@@ -127,7 +127,7 @@ sox_with_placeholders | cat > "$work/$name.wav"
 out=$("$run_win32" "$host" "$work/$name.wav" 2>"$work/err")
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
-echo "$out" | head -n 1 | grep -q "^$name.wav: 44100 Hz, 2.00 s;" || fail "summary: $(echo "$out" | head -n 1)"
+printf '%s\n' "$out" | head -n 1 | grep -q "^$name.wav: 44100 Hz, 2.00 s;" || fail "summary: $(printf '%s\n' "$out" | head -n 1)"
 
 # Other formats are named, and the sox line the host gives plays them.
 while IFS='|' read -r extension format; do
@@ -138,11 +138,11 @@ while IFS='|' read -r extension format; do
     status=$?
     [ "$status" -eq 1 ] || fail "exit status $status"
     expected="^HostApp: $file: $format, not RIFF/WAVE; play it through sox or ffmpeg into standard input"
-    echo "$err" | grep -q "$expected" || fail "message: $err"
-    command=$(echo "$err" | sed -n 's/.*into standard input: \(sox .*\) | [^ ]*HostApp.exe -, or ffmpeg .*/\1/p')
+    printf '%s\n' "$err" | grep -q "$expected" || fail "message: $err"
+    command=$(printf '%s\n' "$err" | sed -n 's/.*into standard input: \(sox [^|]*\) | .*HostApp.exe"\{0,1\} -, or ffmpeg .*/\1/p')
     play_stdin "$command"
     [ "$status" -eq 0 ] || fail "the line it gives, $command: exit status $status: $err"
-    echo "$out" | head -n 1 | grep -q "^standard input: 44100 Hz, 2.00 s" || fail "summary: $(echo "$out" | head -n 1)"
+    printf '%s\n' "$out" | head -n 1 | grep -q "^standard input: 44100 Hz, 2.00 s" || fail "summary: $(printf '%s\n' "$out" | head -n 1)"
 done <<'CASES'
 flac|a FLAC file
 ogg|an Ogg file
