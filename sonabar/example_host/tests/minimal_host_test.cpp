@@ -1,9 +1,13 @@
-// The minimal host in C, as each toolchain builds it, run beside Sonabar.dll
-// and the reference Tonewerk.dll: it exits 0 and prints the levels that a
-// C++ host gets from the same modules for the same block, which are those
-// of the block's exact spectrum.
+// The minimal host and Tonewerk.dll in C, as each toolchain builds them.
+// Beside Sonabar.dll and the reference Tonewerk.dll the host exits 0 and
+// prints the levels that a C++ host gets from the same modules for the
+// same block, which are those of the block's exact spectrum. The C
+// Tonewerk.dll, called through the C++ declarations as Sonabar.dll calls
+// it, hands out a transform whose spectrum is the exact one; beside it each
+// host prints the levels of that spectrum.
 //
 //   minimal_host_test SONABAR_DLL TONEWERK_DLL GCC_BUILT_EXE MSVC_MODE_EXE
+//                     GCC_BUILT_TONEWERK_DLL MSVC_MODE_TONEWERK_DLL
 #include "testing/host_doubles/recording_int_array.h"
 #include "testing/plain_dft/plain_dft.h"
 #include "testing/plain_model/plain_model.h"
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -69,6 +74,40 @@ HostRun RunHost(const std::string& path)
     return run;
 }
 
+// A folder of its own in the temporary folder, removed with the files
+// copied into it, whatever the test's outcome.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        char szTemp[MAX_PATH];
+        GetTempPathA(MAX_PATH, szTemp);
+        m_path = std::string(szTemp) + "minimal_host_test-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(m_path.c_str(), nullptr);
+    }
+    ~ScratchFolder()
+    {
+        for (const std::string& file : m_files)
+            DeleteFileA(file.c_str());
+        RemoveDirectoryA(m_path.c_str());
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // A copy of the file at from, under the name name; its path.
+    std::string Copy(const std::string& from, const std::string& name)
+    {
+        const std::string to = m_path + "\\" + name;
+        m_files.push_back(to);
+        EXPECT_TRUE(CopyFileA(from.c_str(), to.c_str(), FALSE)) << from << " to " << to;
+        return to;
+    }
+
+private:
+    std::string m_path;
+    std::vector<std::string> m_files;
+};
+
 // The numbers after "levels:" on the host's one line.
 std::vector<int32_t> PrintedLevels(const std::string& output)
 {
@@ -113,6 +152,77 @@ TEST(MinimalHost, PrintsTheLevelsOfACppHostForTheSameBlock)
         const HostRun run = RunHost(TestArgument(i));
         EXPECT_EQ(run.dwExitCode, 0u) << run.output;
         EXPECT_EQ(PrintedLevels(run.output), expected) << run.output;
+    }
+}
+
+typedef void*(__cdecl* PFN_CreateInterface)(const void* pIID);
+
+// Each part of each bin within a millionth of the largest magnitude of the
+// exact spectrum: the float parts' own rounding, where a transform that
+// turns the wrong way, skips a value or misplaces a part is far off.
+void ExpectExactSpectrum(const std::vector<float>& values, const std::vector<float>& split)
+{
+    const std::vector<DftBin> exact = DirectDFT(values);
+    const size_t nBins = exact.size();
+    double dLargest = 0.0;
+    for (const DftBin& bin : exact)
+        dLargest = std::max(dLargest, std::hypot(bin.dReal, bin.dImag));
+    for (size_t k = 0; k < nBins; ++k) {
+        EXPECT_NEAR(split[k], exact[k].dReal, dLargest * 1e-6) << "real part of bin " << k << " of " << nBins;
+        EXPECT_NEAR(split[k + nBins], exact[k].dImag, dLargest * 1e-6) << "imaginary part of bin " << k << " of "
+                                                                        << nBins;
+    }
+}
+
+TEST(MinimalTonewerk, HandsOutTheExactTransformAndEachHostPrintsItsLevels)
+{
+    const std::vector<int32_t> block = SawtoothBlock();
+    std::vector<float> mono;
+    for (int32_t i = 0; i < kSamples / 2; ++i)
+        mono.push_back(static_cast<float>(block[2 * i]));
+
+    for (size_t nTonewerk : {4, 5}) {
+        SCOPED_TRACE(TestArgument(nTonewerk));
+        const HMODULE hTonewerk = LoadLibraryA(TestArgument(nTonewerk).c_str());
+        ASSERT_TRUE(hTonewerk != nullptr);
+        const PFN_CreateInterface pfnCreateInterface =
+            reinterpret_cast<PFN_CreateInterface>(reinterpret_cast<void*>(GetProcAddress(hTonewerk, "CreateInterface")));
+        ASSERT_TRUE(pfnCreateInterface != nullptr);
+        HostIID otherIID = IID_IHostFFT;
+        otherIID.Data4[7] ^= 1;
+        EXPECT_EQ(pfnCreateInterface(&otherIID), nullptr);
+        EXPECT_EQ(pfnCreateInterface(nullptr), nullptr);
+        IHostFFT* pTransform = static_cast<IHostFFT*>(pfnCreateInterface(&IID_IHostFFT));
+        ASSERT_TRUE(pTransform != nullptr);
+
+        // Any count: the block's, an odd one and one of 2 mod 4.
+        for (const std::vector<float>& values :
+             {mono, std::vector<float>{3, -1, 4, 1, -5}, std::vector<float>{2, 7, -1, 8, 2, 8}}) {
+            std::vector<float> data = values;
+            pTransform->PreTransform(static_cast<int32_t>(data.size()), data.data());
+            pTransform->Transform(static_cast<int32_t>(data.size()), kSonabarTransformMode, data.data());
+            ExpectExactSpectrum(values, data);
+        }
+
+        std::vector<float> spectrum = mono;
+        pTransform->PreTransform(kSamples / 2, spectrum.data());
+        pTransform->Transform(kSamples / 2, kSonabarTransformMode, spectrum.data());
+        std::vector<int32_t> expected;
+        for (int32_t j = 0; j < kBands; ++j) {
+            const int32_t nBin = PlainBandBin(j, kSamples, kBands);
+            expected.push_back(PlainBinLevel(spectrum[nBin], spectrum[nBin + kSamples / 4]));
+        }
+        FreeLibrary(hTonewerk);
+
+        for (size_t nHost : {2, 3}) {
+            SCOPED_TRACE(TestArgument(nHost));
+            ScratchFolder folder;
+            folder.Copy(TestArgument(0), "Sonabar.dll");
+            folder.Copy(TestArgument(nTonewerk), "Tonewerk.dll");
+            const HostRun run = RunHost(folder.Copy(TestArgument(nHost), "minimal_host.exe"));
+            EXPECT_EQ(run.dwExitCode, 0u) << run.output;
+            EXPECT_EQ(PrintedLevels(run.output), expected) << run.output;
+        }
     }
 }
 

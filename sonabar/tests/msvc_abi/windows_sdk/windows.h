@@ -11,14 +11,19 @@
 #define WINAPI __stdcall
 #define WINAPIV __cdecl
 #define MAX_PATH 260
+#define TRUE 1
+#define FALSE 0
 #define STD_OUTPUT_HANDLE ((DWORD)-11)
 #define STD_ERROR_HANDLE ((DWORD)-12)
 
 typedef int BOOL;
 typedef unsigned int UINT;
 typedef unsigned long DWORD;
+typedef size_t SIZE_T;
+typedef void* LPVOID;
 typedef void* HANDLE;
-typedef struct HINSTANCE__* HMODULE;
+typedef struct HINSTANCE__* HINSTANCE;
+typedef HINSTANCE HMODULE;
 typedef intptr_t(WINAPI* FARPROC)(void);
 
 #ifdef __cplusplus
@@ -35,6 +40,9 @@ __declspec(dllimport) wchar_t* WINAPI GetCommandLineW(void);
 __declspec(dllimport) HANDLE WINAPI GetStdHandle(DWORD nStdHandle);
 __declspec(dllimport) BOOL WINAPI
     WriteFile(HANDLE hFile, const void* pBuffer, DWORD nBytes, DWORD* pnWritten, void* pOverlapped);
+__declspec(dllimport) HANDLE WINAPI GetProcessHeap(void);
+__declspec(dllimport) LPVOID WINAPI HeapAlloc(HANDLE hHeap, DWORD dwFlags, SIZE_T nBytes);
+__declspec(dllimport) BOOL WINAPI HeapFree(HANDLE hHeap, DWORD dwFlags, LPVOID pMemory);
 __declspec(dllimport) __declspec(noreturn) void WINAPI ExitProcess(UINT nExitCode);
 __declspec(dllimport) int WINAPI lstrlenA(const char* pszText);
 __declspec(dllimport) char* WINAPI lstrcpyA(char* pszTo, const char* pszFrom);
