@@ -102,8 +102,11 @@ elif [ "$mode" = interrupt ]; then
     work=$(mktemp -d)
     socket="sonabar-terminal-test-$$-interrupt"
     trap 'rm -f "$out"; rm -rf "$work"; tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
-    tmux -L "$socket" new-session -d -x 80 -y 24 \
-        "'$run_win32' '$host' --png '$work/out.png' --csv '$work/out.csv'; echo \$? > '$work/status'; sleep 60"
+    # The pane runs sh, whatever the user's login shell, and sh must outlive
+    # the Ctrl-C to write the status: dash dies of it unless it has a trap.
+    # A trap, not an ignored signal, which the host would inherit.
+    tmux -L "$socket" new-session -d -x 80 -y 24 sh -c \
+        "trap : INT; '$run_win32' '$host' --png '$work/out.png' --csv '$work/out.csv'; echo \$? > '$work/status'; sleep 60"
     n=0
     until tmux -L "$socket" capture-pane -p | grep -q "of 5.00 s" || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
     sleep 1
