@@ -1,19 +1,34 @@
 #!/bin/sh
-# Runs a program through the real tools/run-win32 in a Wine prefix that does
-# not exist yet: only the program may speak, not Wine creating the prefix.
+# Runs HostApp.exe --help through the real tools/run-win32:
+# - in a Wine prefix that does not exist yet: only the program may speak,
+#   not Wine creating the prefix;
+# - on a terminal in the C locale, as a bare container or env -i has it:
+#   the help's "µ" reaches the terminal as UTF-8, not as "?".
 #
-#   run_win32_test.sh PATH_OF_TOOLS_RUN_WIN32 PROGRAM.exe [ARGUMENTS...]
+#   run_win32_test.sh PATH_OF_TOOLS_RUN_WIN32 HOST_APP
 set -u
-run_win32=$1
-shift
+run_win32=$1 host=$2
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix"
 trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
-sh "$run_win32" "$@" > "$work/out" 2> "$work/err" < /dev/null
-status=$?
-if [ "$status" -ne 0 ] || [ ! -s "$work/out" ] || [ -s "$work/err" ]; then
-    echo "FAIL: exit status $status; the program printed $(wc -c < "$work/out") bytes; on stderr:"
+status=0
+
+sh "$run_win32" "$host" --help > "$work/out" 2> "$work/err" < /dev/null
+code=$?
+if [ "$code" -ne 0 ] || [ ! -s "$work/out" ] || [ -s "$work/err" ]; then
+    echo "FAIL: exit status $code; the program printed $(wc -c < "$work/out") bytes; on stderr:"
     cat "$work/err"
-    exit 1
+    status=1
+else
+    echo "ok: a new prefix made in silence"
 fi
-echo "run-win32: a new prefix made in silence"
+
+env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE script -qec "sh '$run_win32' '$host' --help" /dev/null \
+    > "$work/terminal" < /dev/null
+if grep -q "$(printf '\302\265')-law" "$work/terminal"; then
+    echo "ok: in the C locale the terminal gets UTF-8"
+else
+    echo "FAIL: in the C locale the terminal got: $(grep -a -- '-law' "$work/terminal")"
+    status=1
+fi
+exit $status

@@ -3,10 +3,6 @@
 # Usage: terminal_test.sh RUN_WIN32 HOST_APP fast|paced|interrupt|window|resize|settings CONSOLE_RESIZE CONSOLE_STATE
 set -eu
 run_win32=$1 host=$2 mode=$3 console_resize=$4 console_state=$5
-# The bars' block characters reach a terminal as Wine's Unix side encodes
-# them, which is ASCII ("?") in the C locale: these terminals speak UTF-8,
-# whatever locale the caller has.
-export LC_ALL=C.UTF-8
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 esc=$(printf '\033')
