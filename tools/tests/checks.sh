@@ -1,8 +1,11 @@
 # What the script tests here share, sourced by each: a scratch folder $work
-# removed at the end, failures counted, each named by its case, and a check
-# of what a stand-in recorded.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# removed at the end, with a blank in its path as a user's may have,
+# failures counted, each named by its case, and a check of what a stand-in
+# recorded.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+work="$scratch/scratch folder"
+mkdir "$work"
 failures=0
 case_name=
 

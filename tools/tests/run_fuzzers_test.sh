@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs the real tools/run-fuzzers on stand-ins of libFuzzer programs
 # (standin/fuzzer): every fuzzer's workers run side by side, the summary adds
-# up their executions, new inputs and crash inputs, a crash fails the run, a
-# stop ends every worker and still reports, and a count that is no count is
-# refused.
+# up their executions, new inputs and crash inputs, a crash fails the run, so
+# does a worker that ended without its final figures, a stop ends every
+# worker and still reports, and a count that is no count is refused. Its
+# paths hold a blank (checks.sh).
 #
 #   run_fuzzers_test.sh PATH_OF_TOOLS_RUN_FUZZERS
 set -u
@@ -51,6 +52,17 @@ status=$?
 [ "$status" -eq 0 ] || fail "exit status $status, not 0"
 # Each of the three makes 3, so that the three make at least 7.
 expect_line count 9 3 0
+
+case_name="workers that end without their final figures"
+make_list vanishing
+STANDIN_WORKERS=2 sh "$run_fuzzers" --runs=10 --jobs=2 "$work/fuzzers.tsv" > "$work/out" 2>&1
+status=$?
+[ "$status" -eq 1 ] || fail "exit status $status, not 1"
+# Their executions from their last progress lines.
+expect_line vanishing 10 2 0
+[ "$(grep -c "^a worker ended without its final figures: $work/logs/vanishing-[12].log\$" "$work/out")" -eq 2 ] ||
+    fail "not both workers' logs named:
+$(cat "$work/out")"
 
 case_name="a stop"
 make_list endless
