@@ -32,13 +32,22 @@ expect_line() {
 $(cat "$work/out")"
 }
 
+# run_list WORKERS STATUS ARGUMENT...: run-fuzzers with its ARGUMENTs on the
+# list, $STANDIN_WORKERS being WORKERS, its output in $work/out; it must end
+# with STATUS.
+run_list() {
+    workers=$1 expected=$2
+    shift 2
+    STANDIN_WORKERS=$workers sh "$run_fuzzers" "$@" "$work/fuzzers.tsv" > "$work/out" 2>&1
+    status=$?
+    [ "$status" -eq "$expected" ] || fail "$*: exit status $status, not $expected"
+}
+
 export STANDIN_WORKERS_DIR="$work/workers"
 
 case_name="a bounded run with a crash"
 make_list count crash
-STANDIN_WORKERS=4 sh "$run_fuzzers" --runs=10 --jobs=4 "$work/fuzzers.tsv" > "$work/out" 2>&1
-status=$?
-[ "$status" -eq 1 ] || fail "exit status $status, not 1"
+run_list 4 1 --runs=10 --jobs=4
 expect_line count 10 2 0
 expect_line crash 6 2 2
 [ "$(grep -c "crash input: $work/crash-crash-[0-9]*\$" "$work/out")" -eq 2 ] || fail "not both crash inputs named"
@@ -47,17 +56,13 @@ expect_line crash 6 2 2
 
 case_name="a run without a crash"
 make_list count
-STANDIN_WORKERS=3 sh "$run_fuzzers" --runs=7 --jobs=3 "$work/fuzzers.tsv" > "$work/out" 2>&1
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status, not 0"
+run_list 3 0 --runs=7 --jobs=3
 # Each of the three makes 3, so that the three make at least 7.
 expect_line count 9 3 0
 
 case_name="workers that end without their final figures"
 make_list vanishing
-STANDIN_WORKERS=2 sh "$run_fuzzers" --runs=10 --jobs=2 "$work/fuzzers.tsv" > "$work/out" 2>&1
-status=$?
-[ "$status" -eq 1 ] || fail "exit status $status, not 1"
+run_list 2 1 --runs=10 --jobs=2
 # Their executions from their last progress lines.
 expect_line vanishing 10 2 0
 [ "$(grep -c "^a worker ended without its final figures: $work/logs/vanishing-[12].log\$" "$work/out")" -eq 2 ] ||
@@ -93,9 +98,7 @@ done
 case_name="counts that are none"
 make_list count
 for arg in --runs=0 --seconds=ten --jobs=-1; do
-    STANDIN_WORKERS=1 sh "$run_fuzzers" "$arg" "$work/fuzzers.tsv" > "$work/out" 2>&1
-    status=$?
-    [ "$status" -eq 2 ] || fail "$arg: exit status $status, not 2"
+    run_list 1 2 "$arg"
     [ ! -e "$work/found-count" ] || fail "$arg: a worker ran"
 done
 
