@@ -2,9 +2,9 @@
 # removed at the end, with a blank in its path as a user's may have,
 # failures counted, each named by its case, and a check of what a stand-in
 # recorded.
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-work="$scratch/scratch folder"
+work_root=$(mktemp -d)
+trap 'rm -rf "$work_root"' EXIT
+work="$work_root/scratch folder"
 mkdir "$work"
 failures=0
 case_name=
