@@ -13,7 +13,7 @@ Shown::Shown(const Options& options, const Console& console, const RunInfo& info
       bLines(!bQuiet && !bLive), liveBars(console, info)
 {
     if (!bLive && !options.bQuiet &&
-        (info.dTotalSeconds > kProgressFromSeconds || info.dTotalSeconds == kLengthUnknown))
+        (info.dTotalSeconds > kProgressFromSeconds || !LengthKnown(info.dTotalSeconds)))
         progress.reset(new Progress(console, info.dTotalSeconds));
 }
 

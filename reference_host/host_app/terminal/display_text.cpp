@@ -67,11 +67,6 @@ std::string HzText(double dHz)
     return Format(dHz >= 100.0 ? "%.0f Hz" : "%.3g Hz", dHz);
 }
 
-bool LengthKnown(double dTotalSeconds)
-{
-    return dTotalSeconds >= 0;
-}
-
 // " of 5.00 s", or nothing when the length is unknown.
 std::string OfTotal(double dTotalSeconds)
 {
@@ -89,6 +84,11 @@ std::string Clock(double dSeconds)
     return text;
 }
 
+}
+
+bool LengthKnown(double dTotalSeconds)
+{
+    return dTotalSeconds != kLengthUnknown;
 }
 
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands)

@@ -12,6 +12,9 @@
 // The total of a sound whose length is known only once it ends.
 const double kLengthUnknown = -1.0;
 
+// Whether dTotalSeconds is a length, not kLengthUnknown.
+bool LengthKnown(double dTotalSeconds);
+
 struct RunInfo {
     std::string source; // "demo signal", the sound file's name or "standard input"
     uint32_t nSampleRate;

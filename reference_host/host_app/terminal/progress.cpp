@@ -5,7 +5,7 @@
 
 void Progress::Update(double dPlayedSeconds)
 {
-    const bool bLengthKnown = m_dTotalSeconds != kLengthUnknown;
+    const bool bLengthKnown = LengthKnown(m_dTotalSeconds);
     if (!bLengthKnown && dPlayedSeconds < kProgressFromSeconds)
         return;
     if (m_console.ErrorIsTerminal()) {
