@@ -95,12 +95,17 @@ function(clang_mingw_dll target)
     clang_mingw_objects(inputs ${target} COMPILE_OPTIONS ${dll_COMPILE_OPTIONS} SOURCES ${dll_SOURCES})
 
     # The resource in the compiled form that lld converts itself, which it
-    # places in a read-only section.
+    # places in a read-only section; compiled again when it or a file its
+    # OBJECT_DEPENDS names changes.
     if(dll_RESOURCE)
         set(resource ${CMAKE_CURRENT_BINARY_DIR}/${target}.dir/${target}.res)
+        get_source_file_property(resource_depends ${dll_RESOURCE} OBJECT_DEPENDS)
+        if(NOT resource_depends)
+            set(resource_depends)
+        endif()
         add_custom_command(OUTPUT ${resource}
             COMMAND ${CMAKE_RC_COMPILER} -O res -i ${dll_RESOURCE} -o ${resource}
-            DEPENDS ${dll_RESOURCE}
+            DEPENDS ${dll_RESOURCE} ${resource_depends}
             VERBATIM)
         list(APPEND inputs ${resource})
     endif()

@@ -1,8 +1,10 @@
 #include "reference_host/module_loading/module_file.h"
 
+#include "reference_host/host_app/text/text_encoding.h"
 #include "reference_host/module_loading/sha256.h"
 
 #include <stdio.h>
+#include <wchar.h>
 #include <windows.h>
 
 #include <memory>
@@ -51,10 +53,23 @@ std::string FileVersion(const std::wstring& path)
 {
     DWORD nHandle = 0;
     std::vector<char> info(GetFileVersionInfoSizeW(path.c_str(), &nHandle));
+    if (info.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()))
+        return "";
+    WORD* pTranslation = nullptr;
+    wchar_t* pszLabel = nullptr;
+    UINT cbValue = 0;
+    if (VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&pTranslation), &cbValue) &&
+        cbValue >= 2 * sizeof(WORD)) {
+        wchar_t szPath[64];
+        swprintf(szPath, sizeof szPath / sizeof szPath[0], L"\\StringFileInfo\\%04X%04X\\ProductVersion",
+                 pTranslation[0], pTranslation[1]);
+        if (VerQueryValueW(info.data(), szPath, reinterpret_cast<void**>(&pszLabel), &cbValue) && pszLabel &&
+            pszLabel[0])
+            return Utf8(pszLabel);
+    }
     VS_FIXEDFILEINFO* pFixed = nullptr;
     UINT cbFixed = 0;
-    if (info.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()) ||
-        !VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&pFixed), &cbFixed) || cbFixed < sizeof *pFixed)
+    if (!VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&pFixed), &cbFixed) || cbFixed < sizeof *pFixed)
         return "";
     std::string version = std::to_string(HIWORD(pFixed->dwFileVersionMS)) + "." +
                           std::to_string(LOWORD(pFixed->dwFileVersionMS)) + "." +

@@ -17,8 +17,10 @@ std::vector<uint8_t> FileHead(const std::wstring& path, size_t cbMost);
 // The SHA-256 of the file's bytes in hexadecimal; empty when it cannot be read.
 std::string FileSha256(const std::wstring& path);
 
-// The file version of a module, as "1.1.0", with a fourth part only when
-// it is not 0; empty when the file carries none.
+// The version a module says it is: the ProductVersion string of its
+// version resource (a label such as 1.2.0-dev.5+g1a2b3c4d5e6f), or where it
+// has none its fixed file version, as "1.1.0", with a fourth part only when
+// it is not 0; empty when the file carries neither.
 std::string FileVersion(const std::wstring& path);
 
 #endif

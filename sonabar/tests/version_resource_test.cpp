@@ -1,11 +1,16 @@
 // The version Sonabar.dll carries, read back as Windows reads it for the
-// file's properties, against the project's version it was built with.
+// file's properties, against what release/version_label.sh says of the
+// sources: the arguments after the DLL's path are its label, file version,
+// flags and what changed ("" when nothing did).
 #include "sonabar/tests/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <stdio.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -13,6 +18,49 @@ namespace {
 const std::string& SonabarPath()
 {
     return TestArgument(0);
+}
+
+const std::string& Label()
+{
+    return TestArgument(1);
+}
+
+const std::string& PrivateBuild()
+{
+    return TestArgument(4);
+}
+
+// The script's file version A.B.C.D as the fixed part's two words.
+bool ParseFileVersion(const std::string& text, DWORD* pnMostSignificant, DWORD* pnLeastSignificant)
+{
+    unsigned int nParts[4] = {};
+    char cAfter = 0;
+    if (sscanf(text.c_str(), "%u.%u.%u.%u%c", &nParts[0], &nParts[1], &nParts[2], &nParts[3], &cAfter) != 4)
+        return false;
+    *pnMostSignificant = MAKELONG(nParts[1], nParts[0]);
+    *pnLeastSignificant = MAKELONG(nParts[3], nParts[2]);
+    return true;
+}
+
+// The script's flags, such as VS_FF_PRERELEASE|VS_FF_PRIVATEBUILD, as bits.
+DWORD ParseFlags(const std::string& text)
+{
+    if (text == "0")
+        return 0;
+    DWORD nFlags = 0;
+    size_t nStart = 0;
+    while (nStart <= text.size()) {
+        const size_t nEnd = std::min(text.find('|', nStart), text.size());
+        const std::string name = text.substr(nStart, nEnd - nStart);
+        if (name == "VS_FF_PRERELEASE")
+            nFlags |= VS_FF_PRERELEASE;
+        else if (name == "VS_FF_PRIVATEBUILD")
+            nFlags |= VS_FF_PRIVATEBUILD;
+        else
+            ADD_FAILURE() << "no such flag of the label script: " << name;
+        nStart = nEnd + 1;
+    }
+    return nFlags;
 }
 
 std::vector<char> VersionInfo(const std::string& path)
@@ -36,7 +84,7 @@ const void* Query(std::vector<char>& info, const char* pszPath, UINT* pnLength =
     return pValue;
 }
 
-TEST(SonabarVersion, FixedFileInfoIsTheProjectVersionOfADll)
+TEST(SonabarVersion, FixedFileInfoIsWhatTheLabelScriptSays)
 {
     std::vector<char> info = VersionInfo(SonabarPath());
     ASSERT_FALSE(info.empty()) << "no version resource in " << SonabarPath();
@@ -44,16 +92,45 @@ TEST(SonabarVersion, FixedFileInfoIsTheProjectVersionOfADll)
     const auto* pFixed = static_cast<const VS_FIXEDFILEINFO*>(Query(info, "\\", &nLength));
     ASSERT_TRUE(pFixed != nullptr && nLength == sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(pFixed->dwSignature, 0xFEEF04BDu);
-    const DWORD nMostSignificant = MAKELONG(SONABAR_VERSION_MINOR, SONABAR_VERSION_MAJOR);
-    const DWORD nLeastSignificant = MAKELONG(0, SONABAR_VERSION_PATCH);
+    DWORD nMostSignificant = 0;
+    DWORD nLeastSignificant = 0;
+    ASSERT_TRUE(ParseFileVersion(TestArgument(2), &nMostSignificant, &nLeastSignificant)) << TestArgument(2);
     EXPECT_EQ(pFixed->dwFileVersionMS, nMostSignificant);
     EXPECT_EQ(pFixed->dwFileVersionLS, nLeastSignificant);
     EXPECT_EQ(pFixed->dwProductVersionMS, nMostSignificant);
     EXPECT_EQ(pFixed->dwProductVersionLS, nLeastSignificant);
-    EXPECT_EQ(pFixed->dwFileFlags & pFixed->dwFileFlagsMask, 0u)
-        << "a release is no debug, pre-release or patched build";
+    EXPECT_EQ(pFixed->dwFileFlagsMask, static_cast<DWORD>(VS_FFI_FILEFLAGSMASK));
+    EXPECT_EQ(pFixed->dwFileFlags, ParseFlags(TestArgument(3)));
     EXPECT_EQ(pFixed->dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
     EXPECT_EQ(pFixed->dwFileType, static_cast<DWORD>(VFT_DLL));
+}
+
+// What a release is and what every other build is, whatever the script
+// computed: a release X.Y.Z is X.Y.Z.0 with no flags; any other build is a
+// pre-release numbered before the release its label leads to, whose fourth
+// number is never 0, so that it equals no release, and a private build
+// exactly when it says what changed.
+TEST(SonabarVersion, FixedFileInfoKeepsReleasesApart)
+{
+    std::vector<char> info = VersionInfo(SonabarPath());
+    ASSERT_FALSE(info.empty());
+    const auto* pFixed = static_cast<const VS_FIXEDFILEINFO*>(Query(info, "\\"));
+    ASSERT_TRUE(pFixed != nullptr);
+    unsigned int nMajor = 0, nMinor = 0, nPatch = 0;
+    ASSERT_EQ(sscanf(Label().c_str(), "%u.%u.%u", &nMajor, &nMinor, &nPatch), 3) << Label();
+    const auto numbers = std::make_tuple(HIWORD(pFixed->dwFileVersionMS), LOWORD(pFixed->dwFileVersionMS),
+                                         HIWORD(pFixed->dwFileVersionLS));
+    const auto labelled = std::make_tuple(nMajor, nMinor, nPatch);
+    if (Label().find('-') == std::string::npos) {
+        EXPECT_TRUE(numbers == labelled) << "a release's file version is its own";
+        EXPECT_EQ(LOWORD(pFixed->dwFileVersionLS), 0u);
+        EXPECT_EQ(pFixed->dwFileFlags, 0u) << "a release is no debug, pre-release or private build";
+    } else {
+        EXPECT_TRUE(numbers < labelled) << "a pre-release is numbered before the release it leads to";
+        EXPECT_NE(LOWORD(pFixed->dwFileVersionLS), 0u) << "a build that is no release has the number of none";
+        EXPECT_EQ(pFixed->dwFileFlags & ~static_cast<DWORD>(VS_FF_PRIVATEBUILD), static_cast<DWORD>(VS_FF_PRERELEASE));
+        EXPECT_EQ((pFixed->dwFileFlags & VS_FF_PRIVATEBUILD) != 0, !PrivateBuild().empty());
+    }
 }
 
 TEST(SonabarVersion, StringsAreInTheTableTheTranslationNames)
@@ -70,8 +147,9 @@ TEST(SonabarVersion, StringsAreInTheTableTheTranslationNames)
         const char* pszName;
         std::string value;
     } kStrings[] = {
-        {"FileVersion", SONABAR_VERSION},
-        {"ProductVersion", SONABAR_VERSION},
+        {"FileVersion", Label()},
+        {"ProductVersion", Label()},
+        {"PrivateBuild", PrivateBuild().empty() ? "(none)" : PrivateBuild()},
         {"ProductName", "Sonabar"},
         {"InternalName", "Sonabar"},
         {"OriginalFilename", "Sonabar.dll"},
