@@ -1,6 +1,6 @@
 #!/bin/sh
-# Prints BUILDINFO.txt for a release made from SOURCE_DIR: the sources it
-# was built from (source_tree.sh), the source archive that holds them and
+# Prints BUILDINFO.txt for a release made from SOURCE_DIR: its version
+# label, the sources it was built from (source_tree.sh), the source archive that holds them and
 # the tools that built each of its programs, as each tool names its own
 # version; lines wrapped within 79 columns.
 #
@@ -31,8 +31,9 @@ field() {
     done
 }
 
-echo "Sonabar $version for 32-bit Windows: how this archive was built"
+echo "Sonabar for 32-bit Windows: how this archive was built"
 echo
+field "Version:" "$version"
 field "Sources:" "$(describe_sources "$source")"
 field "Source zip:" "$(basename "$archive"), SHA-256" "$(sha256sum "$archive" | cut -d ' ' -f 1)"
 field "Sonabar.dll:" "$(first_line "$CLANG" --version)" "$(first_line "$LLD" --version)"

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Packs a release into DIST_DIR:
+# Packs a release into DIST_DIR, VERSION being the sources' version label
+# (version_label.sh):
 #   Sonabar-VERSION-win32.zip        Sonabar.dll; README.txt, LICENSE.txt,
 #                                    THIRD-PARTY-NOTICES.txt, CHANGELOG.md
 #                                    and BUILDINFO.txt, with Windows line
@@ -11,18 +12,23 @@
 #                                    SOURCES.txt: make dist in its unpacked
 #                                    tree packs this same release again
 #   SHA256SUMS                       the checksums of the three
+# SOURCES.txt records the label, and the one a changed copy of the sources
+# has, so that make dist in the unpacked tree gives the same label.
 # The same inputs give the same bytes: the entries come in a fixed order,
 # with a fixed mode (and a program of the sources stays one) and the time
 # of the sources (source_time.sh), and no other attributes. Only these
 # four files of DIST_DIR are replaced, together when all is packed.
 #
-#   pack.sh VERSION SOURCE_DIR DIST_DIR WORK_DIR SONABAR_DLL HOSTAPP_EXE TONEWERK_DLL
+#   pack.sh SOURCE_DIR DIST_DIR WORK_DIR SONABAR_DLL HOSTAPP_EXE TONEWERK_DLL
 # with OBJCOPY set to the Windows toolchain's objcopy, and the tools that
 # build_info.sh names. Sonabar.pdb beside SONABAR_DLL holds its symbols.
 set -eu
-version=$1 source=$2 dist=$3 work=$4 sonabar=$5 hostapp=$6 tonewerk=$7
+source=$1 dist=$2 work=$3 sonabar=$4 hostapp=$5 tonewerk=$6
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/source_tree.sh"
+label=$(sh "$here/version_label.sh" --describe "$source")
+version=$(printf '%s\n' "$label" | sed -n 's/^Label: //p')
+changed_version=$(printf '%s\n' "$label" | sed -n 's/^Label if changed: //p')
 name=Sonabar-$version-win32
 src=Sonabar-$version-src
 
@@ -52,6 +58,8 @@ fi
     echo "from them, byte for byte, and knows them as these sources."
     echo
     echo "Sources: $(describe_sources "$source")"
+    echo "Label: $version"
+    echo "Label if changed: $changed_version"
     echo "Time: $time"
     echo
     (cd "$work/src" && tr '\n' '\0' < "$work/src.list" | xargs -0 sha256sum --)

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The sources line of BUILDINFO.txt for each kind of source tree, the
-# source archive by its name and checksum, each tool named by the version
+# version label, the source archive by its name and checksum, each tool named by the version
 # it gives of itself, and every line within 79 columns.
 #
 #   build_info_test.sh BUILD_INFO_SH SCRATCH_DIR
@@ -23,13 +23,15 @@ printf '#!/bin/sh\ncase "$1" in --version) echo "g++ version 4.5.6" ;; *) echo "
 chmod +x "$scratch/tools/"*
 export CLANG=$scratch/tools/clang LLD=$scratch/tools/lld CXX=$scratch/tools/cxx LD=$scratch/tools/ld
 
-echo archive > "$scratch/Sonabar-9.8.7-src.zip"
-archive_sum=$(sha256sum "$scratch/Sonabar-9.8.7-src.zip" | cut -d ' ' -f 1)
+# A label as long as a pre-release of changed sources has.
+label=9.8.7-dev.1234+g0123456789ab.dirty
+echo archive > "$scratch/Sonabar-$label-src.zip"
+archive_sum=$(sha256sum "$scratch/Sonabar-$label-src.zip" | cut -d ' ' -f 1)
 
 # expect NAME DIR TEXT: BUILDINFO.txt of DIR holds the line TEXT, once the
 # lines that carry on a field are joined to it.
 expect() {
-    info=$(sh "$build_info" 9.8.7 "$2" "$scratch/Sonabar-9.8.7-src.zip" 2>&1) || info="failed: $info"
+    info=$(sh "$build_info" "$label" "$2" "$scratch/Sonabar-$label-src.zip" 2>&1) || info="failed: $info"
     if printf '%s\n' "$info" | awk 'length > 79 { print "too long: " $0 }' | grep .; then
         failures=$((failures + 1))
     fi
@@ -59,8 +61,9 @@ expect "subfolder of a checkout: not a checkout" "$repo/src" "Sources:      not 
 echo two > "$repo/src/a.cpp"
 expect "uncommitted change: said" "$repo" "Sources:      commit $commit, with changes that were not committed"
 
-expect "the title names the version" "$repo" "Sonabar 9.8.7 for 32-bit Windows: how this archive was built"
-expect "the source archive and its checksum" "$repo" "Source zip:   Sonabar-9.8.7-src.zip, SHA-256 $archive_sum"
+expect "the title" "$repo" "Sonabar for 32-bit Windows: how this archive was built"
+expect "the version label" "$repo" "Version:      $label"
+expect "the source archive and its checksum" "$repo" "Source zip:   Sonabar-$label-src.zip, SHA-256 $archive_sum"
 expect "the DLL's tools, first lines only" "$repo" "Sonabar.dll:  clang version 1.2.3 lld version 1.2.3"
 expect "the check tool's tools" "$repo" \
     "check\\:       g++ version 4.5.6 GNU ld (GNU Binutils for a distribution with a long name) 2.40.0.20230214 and more"

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The release a build packed, taken as its user takes it: the checksums in
-# SHA256SUMS, what the archives hold, in which order and with which modes
+# The release a build packed, taken as its user takes it: the names that
+# the label script gives the sources, the checksums in SHA256SUMS, what the
+# archives hold, in which order and with which modes
 # and times, the source archive's files as those of the sources and named
 # with their checksum in BUILDINFO.txt, the README's version and checksum,
 # the texts of the sources with Windows line ends, plain ASCII within 79
@@ -8,12 +9,13 @@
 # built-in signal from the unpacked folder against the archive's own
 # Sonabar.dll, with the levels this build's HostApp.exe reports.
 #
-#   check_host_test.sh COPY_DIR VERSION SCRATCH_DIR RUN_WIN32 HOSTAPP_EXE
+#   check_host_test.sh COPY_DIR SCRATCH_DIR RUN_WIN32 HOSTAPP_EXE
 # COPY_DIR is the root of the sources the release was built from, with its
 # win32 build and dist folder.
 set -eu
-copy=$1 version=$2 scratch=$3 run_win32=$4 hostapp=$5
+copy=$1 scratch=$2 run_win32=$3 hostapp=$4
 dist=$copy/build/dist
+version=$(sh "$copy/release/version_label.sh" "$copy")
 name=Sonabar-$version-win32
 src=Sonabar-$version-src
 . "$(dirname "$0")/checks.sh"
@@ -65,6 +67,10 @@ for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINF
     same "$text's lines of other than printable ASCII" "$(tr -d '\r' < "$scratch/$text" | LC_ALL=C grep -c '[^ -~]')" 0
     same "$text's lines over 79 columns" "$(tr -d '\r' < "$scratch/$text" | awk 'length > 79' | wc -l)" 0
 done
+# A label as long as that of a changed tree's build 1000 commits after a
+# release still fits.
+same "README.txt's lines over 79 columns with a label of 36 characters" \
+    "$(sed "s/@VERSION@/$(printf '%36s' '' | tr ' ' x)/g" "$copy/release/README.txt.in" | awk 'length > 79' | wc -l)" 0
 for text in LICENSE CHANGELOG.md release/THIRD-PARTY-NOTICES.txt; do
     shipped=$(basename "$text")
     [ "$shipped" = LICENSE ] && shipped=LICENSE.txt
@@ -75,6 +81,10 @@ same "README.txt's first line" "$(head -n 1 "$readme")" "$(printf 'Sonabar %s fo
 grep -qF "$(sha256sum "$scratch/Sonabar.dll" | cut -d ' ' -f 1)" "$readme" || fail "README.txt holds not the DLL's checksum"
 same "README.txt's placeholders left" "$(grep -c @ "$readme")" 0
 grep -q "^Sources: .*[a-z]" "$scratch/BUILDINFO.txt" || fail "BUILDINFO.txt names no sources"
+same "BUILDINFO.txt's version" "$(sed -n 's/^Version: *//p' "$scratch/BUILDINFO.txt" | tr -d '\r')" "$version"
+same "SOURCES.txt's label" "$(sed -n 's/^Label: //p' "$scratch/src/SOURCES.txt")" "$version"
+same "SOURCES.txt's label of a changed copy" "$(sed -n 's/^Label if changed: //p' "$scratch/src/SOURCES.txt")" \
+    "$(sh "$copy/release/version_label.sh" --describe "$copy" | sed -n 's/^Label if changed: //p')"
 grep -q "^Source zip: *$src.zip, SHA-256" "$scratch/BUILDINFO.txt" || fail "BUILDINFO.txt names no source archive"
 grep -qF "$(sha256sum "$dist/$src.zip" | cut -d ' ' -f 1)" "$scratch/BUILDINFO.txt" ||
     fail "BUILDINFO.txt holds not the source archive's checksum"

@@ -1,11 +1,13 @@
 #!/bin/sh
 # The programs of an unpacked release as shipped files: none carries a COFF
-# symbol table, and each has a version resource with Sonabar's product,
-# version and company, and a type, description and file name of its own.
+# symbol table, and each has a version resource with Sonabar's product and
+# company, the version label, numbers and flags that the label script says
+# of the sources the release was built from, and a type, description and
+# file name of its own.
 #
-#   shipped_programs_test.sh UNPACKED_DIR VERSION LLVM_READOBJ RUN_WIN32 VERSION_STRINGS_EXE
+#   shipped_programs_test.sh UNPACKED_DIR SOURCE_DIR LLVM_READOBJ RUN_WIN32 VERSION_STRINGS_EXE
 set -eu
-dir=$1 version=$2 readobj=$3 run_win32=$4 version_strings=$5
+dir=$1 source=$2 readobj=$3 run_win32=$4 version_strings=$5
 . "$(dirname "$0")/checks.sh"
 
 # field INFO NAME: the value of NAME in what version_strings printed.
@@ -25,20 +27,30 @@ all=$(cd "$dir" && "$run_win32" "$version_strings" Sonabar.dll check/HostApp.exe
 version_info() {
     printf '%s\n' "$all" | tr -d '\r' | awk -v file="file: $1" '/^file: / { on = ($0 == file); next } on'
 }
+described=$(sh "$source/release/version_label.sh" --describe "$source")
+label=$(field "$described" Label)
+numbers=$(field "$described" "File version")
+private=$(field "$described" "Private build")
 dll=$(version_info Sonabar.dll)
-same "Sonabar.dll's ProductVersion" "$(field "$dll" ProductVersion)" "$version"
+for fixed in "file version" "product version"; do
+    same "Sonabar.dll's $fixed" "$(field "$dll" "$fixed")" "$numbers"
+done
+same "Sonabar.dll's flags" "$(field "$dll" flags)" "$(field "$described" Flags)"
+same "Sonabar.dll's PrivateBuild" "$(field "$dll" PrivateBuild)" "${private:-(none)}"
+for string in FileVersion ProductVersion; do
+    same "Sonabar.dll's $string" "$(field "$dll" $string)" "$label"
+done
 for program in check/HostApp.exe check/Tonewerk.dll; do
     info=$(version_info "$program")
     name=$(basename "$program")
-    for shared in CompanyName ProductName ProductVersion "product version" flags translation; do
+    for shared in CompanyName ProductName FileVersion ProductVersion PrivateBuild "file version" \
+        "product version" flags translation; do
         same "$name's $shared, as Sonabar.dll's" "$(field "$info" "$shared")" "$(field "$dll" "$shared")"
     done
     case "$(field "$info" LegalCopyright)" in
     "$(field "$dll" LegalCopyright)"*) echo "ok: $name's LegalCopyright begins as Sonabar.dll's" ;;
     *) fail "$name's LegalCopyright: \"$(field "$info" LegalCopyright)\"" ;;
     esac
-    same "$name's FileVersion" "$(field "$info" FileVersion)" "$version"
-    same "$name's fixed file version" "$(field "$info" "file version")" "$version.0"
     same "$name's OriginalFilename" "$(field "$info" OriginalFilename)" "$name"
     same "$name's InternalName" "$(field "$info" InternalName)" "${name%.*}"
     case "$name" in

@@ -1,6 +1,7 @@
 // Prints the version resource of each FILE as Windows reads it for the
 // file's properties, for the release test to compare: a line "file: FILE"
-// and then one "name: value" a line, the fixed information first and then
+// and then one "name: value" a line, the fixed information first (the
+// flags by name, as VS_FF_PRERELEASE|VS_FF_PRIVATEBUILD, or 0) and then
 // each string of the table its first translation names ("(none)" for a
 // string it lacks). Exit status 1 when a file has no version resource.
 //
@@ -11,9 +12,41 @@
 #include <stdlib.h>
 
 static const char* const kStringNames[] = {
-    "CompanyName",    "FileDescription",  "FileVersion", "InternalName",
-    "LegalCopyright", "OriginalFilename", "ProductName", "ProductVersion",
+    "CompanyName",      "FileDescription", "FileVersion", "InternalName",   "LegalCopyright",
+    "OriginalFilename", "PrivateBuild",    "ProductName", "ProductVersion",
 };
+
+static const struct {
+    DWORD nFlag;
+    const char* pszName;
+} kFlags[] = {
+    {VS_FF_DEBUG, "VS_FF_DEBUG"},
+    {VS_FF_PRERELEASE, "VS_FF_PRERELEASE"},
+    {VS_FF_PATCHED, "VS_FF_PATCHED"},
+    {VS_FF_PRIVATEBUILD, "VS_FF_PRIVATEBUILD"},
+    {VS_FF_INFOINFERRED, "VS_FF_INFOINFERRED"},
+    {VS_FF_SPECIALBUILD, "VS_FF_SPECIALBUILD"},
+};
+
+// "flags: " and the names of the flags set, or 0; a bit without a name in
+// hexadecimal.
+static void PrintFlags(DWORD nFlags)
+{
+    const char* pszBetween = "";
+    printf("flags: ");
+    if (!nFlags)
+        printf("0");
+    for (size_t i = 0; i < sizeof kFlags / sizeof kFlags[0]; i++) {
+        if (nFlags & kFlags[i].nFlag) {
+            printf("%s%s", pszBetween, kFlags[i].pszName);
+            nFlags &= ~kFlags[i].nFlag;
+            pszBetween = "|";
+        }
+    }
+    if (nFlags)
+        printf("%s0x%lX", pszBetween, nFlags);
+    printf("\n");
+}
 
 static const char* FileTypeName(DWORD nType)
 {
@@ -39,7 +72,7 @@ static BOOL PrintVersionInfo(void* pInfo)
            HIWORD(pFixed->dwFileVersionLS), LOWORD(pFixed->dwFileVersionLS));
     printf("product version: %u.%u.%u.%u\n", HIWORD(pFixed->dwProductVersionMS), LOWORD(pFixed->dwProductVersionMS),
            HIWORD(pFixed->dwProductVersionLS), LOWORD(pFixed->dwProductVersionLS));
-    printf("flags: %lu\n", pFixed->dwFileFlags & pFixed->dwFileFlagsMask);
+    PrintFlags(pFixed->dwFileFlags & pFixed->dwFileFlagsMask);
     printf("type: %s\n", FileTypeName(pFixed->dwFileType));
     if (!VerQueryValueA(pInfo, "\\VarFileInfo\\Translation", (void**)&pTranslation, &cbValue) || cbValue < 4)
         return FALSE;
