@@ -53,9 +53,9 @@ fi
 (cd "$source" && tar --verbatim-files-from -T "$work/src.list" -cf -) | tar -C "$work/src" -xf -
 (cd "$work/src" && find . -type f -perm -u+x -exec chmod 755 {} + && find . -type f ! -perm -u+x -exec chmod 644 {} +)
 {
-    echo "The sources of Sonabar $version, as packed into $src.zip. While"
-    echo "every file below is as listed, make dist builds that release again"
-    echo "from them, byte for byte, and knows them as these sources."
+    echo "The sources of Sonabar $version, as packed into"
+    echo "$src.zip. While every file below is as listed, make dist builds that"
+    echo "release again from them, byte for byte, and knows them as these sources."
     echo
     echo "Sources: $(describe_sources "$source")"
     echo "Label: $version"
