@@ -21,7 +21,9 @@ for program in Sonabar.dll check/HostApp.exe check/Tonewerk.dll; do
             tr -s ' \n' ' ')" " PointerToSymbolTable: 0x0 SymbolCount: 0 "
 done
 
-all=$(cd "$dir" && "$run_win32" "$version_strings" Sonabar.dll check/HostApp.exe check/Tonewerk.dll 2>&1) ||
+# Each named with its folder: a bare name is looked for beside
+# version_strings.exe first, where the build's own Sonabar.dll is.
+all=$(cd "$dir" && "$run_win32" "$version_strings" ./Sonabar.dll check/HostApp.exe check/Tonewerk.dll 2>&1) ||
     fail "version_strings failed: $all"
 # version_info PROGRAM: what version_strings says of it.
 version_info() {
@@ -31,7 +33,7 @@ described=$(sh "$source/release/version_label.sh" --describe "$source")
 label=$(field "$described" Label)
 numbers=$(field "$described" "File version")
 private=$(field "$described" "Private build")
-dll=$(version_info Sonabar.dll)
+dll=$(version_info ./Sonabar.dll)
 for fixed in "file version" "product version"; do
     same "Sonabar.dll's $fixed" "$(field "$dll" "$fixed")" "$numbers"
 done
