@@ -7,7 +7,7 @@ export JOBS
 # there.
 START_DIR := $(or $(PWD),$(CURDIR))
 
-.PHONY: demo test bench fuzz soak dist setup native win32 asan
+.PHONY: demo test bench fuzz soak dist release setup native win32 asan
 
 # The reference host on its built-in signal, or on FILE=path.wav; only what
 # it runs is built.
@@ -26,6 +26,12 @@ test: native win32 asan
 dist: setup
 	@cmake --preset win32 >/dev/null
 	@cmake --build --preset win32 -j $(JOBS) --target dist -- --no-print-directory
+
+# Releases VERSION=X.Y.Z from HEAD (tools/release): the release commit,
+# its make dist, the record of its files, the next version and the tag.
+VERSION :=
+release:
+	@tools/release "$(VERSION)"
 
 # Figures, not tests: GetFFTSp against the host-call floor and the
 # straightforward computation, natively and under Wine.

@@ -14,7 +14,7 @@ make=$(command -v make)
 
 # The tree the Makefile runs in: stand-ins of the scripts it calls.
 mkdir -p "$work/tree/tools"
-for script in setup demo run-fuzzers; do
+for script in setup demo run-fuzzers release; do
     printf '#!/bin/sh\necho "%s $*" >> "$STANDIN/calls"\n' "$script" > "$work/tree/tools/$script"
     chmod +x "$work/tree/tools/$script"
 done
@@ -51,4 +51,9 @@ expect_made "cmake --preset win32 (JOBS=3)" \
 run_make "make demo JOBS=2" demo JOBS=2
 grep -q "^cmake --build --preset win32 -j 2 --target HostApp" "$work/made" || fail "demo: $(cat "$work/made")"
 
-finish "Makefile: every build and test run with the JOBS given"
+run_make "make release VERSION=1.2.3" release VERSION=1.2.3
+expect_made "release 1.2.3"
+run_make "make release without VERSION" release
+expect_made "release "
+
+finish "Makefile: every build and test run with the JOBS given, and the release's VERSION"
