@@ -2,8 +2,9 @@
 # Runs the real tools/build-twice, in a small tree of its own, with a
 # stand-in for make first on PATH, and checks how it runs the two builds
 # (the JOBS it was given, none of its caller's make flags), what the first
-# copy holds of a checkout with changes, and that it names each released
-# file, and each file in an archive, that differs.
+# copy holds of a checkout with changes, that the copy has the history its
+# version label counts, and that it names each released file, and each
+# file in an archive, that differs.
 #
 #   build_twice_test.sh PATH_OF_TOOLS_BUILD_TWICE
 set -u
@@ -13,15 +14,26 @@ clone=$(cd "$(dirname "$build_twice")/.." && pwd)
 . "$here/checks.sh"
 export STANDIN="$work"
 
-# The tree build-twice copies: its script, what it sources, one source.
+# The tree build-twice copies: its script, what it runs and sources, one
+# source, and a release two commits back, which its label counts from.
 tree=$work/tree
 mkdir -p "$tree/tools" "$tree/release"
 cp "$build_twice" "$tree/tools/build-twice"
-cp "$clone/release/source_tree.sh" "$tree/release/"
+cp "$clone/release/source_tree.sh" "$clone/release/version_label.sh" "$clone/release/released.sh" "$tree/release/"
+printf 'project(Sonabar VERSION 9.0.0 LANGUAGES C CXX)\n' > "$tree/CMakeLists.txt"
+printf '## [8.0.0] - 2026-01-01\n' > "$tree/CHANGELOG.md"
+printf '# The releases.\n' > "$tree/release/released.txt"
 echo one > "$tree/notes.c"
 git init -q "$tree"
+commit() { git -C "$tree" -c user.name=t -c user.email=t@t commit -q -m "$1"; }
 git -C "$tree" add .
-git -C "$tree" -c user.name=t -c user.email=t@t commit -q -m one
+commit "Release 8.0.0"
+printf '\nVersion: 8.0.0\nCommit: %s\n' "$(git -C "$tree" rev-parse HEAD)" >> "$tree/release/released.txt"
+git -C "$tree" add .
+commit "Record 8.0.0"
+echo two > "$tree/notes.c"
+git -C "$tree" add .
+commit two
 
 # run_build_twice CASE [VAR=VALUE...]: build-twice into a scratch folder of
 # the case's own, with a make that a caller ran with -j 15.
@@ -53,6 +65,9 @@ expect_calls "make dist JOBS=4 (MAKEFLAGS=)" "make dist JOBS=4 (MAKEFLAGS=)"
 expect_said "same: Sonabar-9-program.zip ($(wc -c < "$scratch/a/build/dist/Sonabar-9-program.zip") bytes)"
 expect_said "same: 2 files in Sonabar-9-program.zip"
 expect_said "same: SHA256SUMS ($(wc -c < "$scratch/a/build/dist/SHA256SUMS") bytes)"
+label=$(sh "$tree/release/version_label.sh" "$tree")
+[ "$label" = "9.0.0-dev.2+g$(git -C "$tree" rev-parse HEAD | cut -c 1-12)" ] || fail "the tree's label: $label"
+[ "$(sh "$scratch/a/release/version_label.sh" "$scratch/a")" = "$label" ] || fail "the copy's label is not $label"
 
 run_build_twice "every core when JOBS is not set" -u JOBS
 expect_status 0
@@ -68,14 +83,14 @@ done
 
 # The checkout's uncommitted changes, a new file added to git among them,
 # are in both trees; a file git does not track is in neither.
-echo two > "$tree/notes.c"
+echo three > "$tree/notes.c"
 echo new > "$tree/added.c"
 git -C "$tree" add added.c
 echo mine > "$tree/untracked.txt"
 run_build_twice "uncommitted changes" JOBS=1
 expect_status 0
 for copy in a from-the-source-archive; do
-    [ "$(cat "$scratch/$copy/notes.c")" = two ] || fail "$copy has not the changed notes.c"
+    [ "$(cat "$scratch/$copy/notes.c")" = three ] || fail "$copy has not the changed notes.c"
     [ -f "$scratch/$copy/added.c" ] || fail "$copy has not the added file"
     [ ! -e "$scratch/$copy/untracked.txt" ] || fail "$copy has the untracked file"
 done
