@@ -21,7 +21,7 @@ test: native win32 asan
 	ctest --preset win32 -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# The release in build/dist: Sonabar-<version>-win32.zip, its debug archive,
+# The release in build/dist: Sonabar-<label>-win32.zip, its debug archive,
 # the source archive and SHA256SUMS; only what goes into them is built.
 dist: setup
 	@cmake --preset win32 >/dev/null
