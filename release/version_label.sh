@@ -94,7 +94,9 @@ if is_checkout "$source"; then
         build=g$(printf '%s' "$commit" | cut -c 1-12)
         changed_label=$version-dev$count+$build.dirty
         if [ -z "$changed" ] && release_commit; then
-            label=$version
+            # Without the count, which a shallow clone cannot know, so that
+            # SOURCES.txt and so the release are the same from any clone.
+            label=$version changed_label=$version-dev+$build.dirty
         else
             check_next
             label=$version-dev$count+$build${changed:+.dirty}

@@ -128,6 +128,18 @@ rm "$unpacked/SOURCES.txt"
 expect "neither a checkout nor a source archive" "$unpacked" 1.0.1-dev+unknown 1.0.0.65535 \
     "VS_FF_PRERELEASE|VS_FF_PRIVATEBUILD" "not from a git checkout or a source archive"
 
+# A second release says the same in a clone of that one commit, which
+# cannot count the commits since the first, so that the release's files
+# are the same from either.
+sed -i 's/^## \[Unreleased\]$/## [1.0.1] - 2026-02-01/' "$repo/CHANGELOG.md"
+commit "Release 1.0.1"
+git clone -q --depth 1 "file://$repo" "$scratch/shallow-release"
+expect "the second release" "$repo" 1.0.1 1.0.1.0 0
+same "the second release in a shallow clone" \
+    "$(sh "$repo/release/version_label.sh" --describe "$scratch/shallow-release" 2>&1)" \
+    "$(sh "$repo/release/version_label.sh" --describe "$repo" 2>&1)"
+git -C "$repo" reset -q --hard HEAD~1
+
 # What the resources and HostApp.exe include.
 echo four > "$repo/source.c"
 same "the header of a changed tree" "$(sh "$repo/release/version_label.sh" --header "$repo" | grep '^#')" \
