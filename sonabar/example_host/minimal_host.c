@@ -8,7 +8,7 @@
    frames a period: its harmonics fall on bins 32, 64, 96 and so on, so
    that over 32 bands band j shows harmonic j, ever lower (band 0 shows
    bin 1, where there is almost nothing). */
-#include "sonabar/include/get_fft_sp.h"
+#include "get_fft_sp.h"
 
 #include <windows.h>
 

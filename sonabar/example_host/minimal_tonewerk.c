@@ -9,7 +9,7 @@
    short and right for any count, that leaves the spectrum in split form.
    Like the minimal host it calls Windows and no C runtime function, so it
    builds with or without one. */
-#include "sonabar/include/host_interfaces.h"
+#include "host_interfaces.h"
 
 #include <windows.h>
 
@@ -30,10 +30,18 @@ static void CosSin(double dAngle, double* pdCos, double* pdSin)
     *pdSin = 0.0;
     for (k = 0; k < 40; ++k) {
         switch (k % 4) {
-        case 0: *pdCos += dTerm; break;
-        case 1: *pdSin += dTerm; break;
-        case 2: *pdCos -= dTerm; break;
-        default: *pdSin -= dTerm; break;
+        case 0:
+            *pdCos += dTerm;
+            break;
+        case 1:
+            *pdSin += dTerm;
+            break;
+        case 2:
+            *pdCos -= dTerm;
+            break;
+        default:
+            *pdSin -= dTerm;
+            break;
         }
         dTerm *= dAngle / (k + 1);
     }
