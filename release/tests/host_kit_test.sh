@@ -56,9 +56,11 @@ build() {
         command_in "$folder/$2" cl
         # cl's arguments as given, their backslashes this system's slashes;
         # cl's default floating point, SSE2, which clang's cl mode does not
-        # share; and what stands in for the C runtime.
+        # share; and what stands in for the C runtime, its source named by
+        # a relative path, as cl mode takes one that begins with a slash
+        # for an option.
         arguments=$(printf '%s\n' "${command#cl }" | tr '\\' /)
-        (cd "$folder" && PATH=$scratch/bin:$PATH INCLUDE=$sdk LIB=$sdk sh -c "\"\$@\" $arguments \"$sdk/$3\" \
+        (cd "$folder" && PATH=$scratch/bin:$PATH INCLUDE=$sdk LIB=$sdk sh -c "\"\$@\" $arguments ../../sdk/$3 \
             /link /entry:$4 /nodefaultlib kernel32.lib /safeseh:no" sh "$clang" --driver-mode=cl \
             --target=i686-pc-windows-msvc -fuse-ld=lld /U__i386__ /arch:SSE2 /GS- /Zl) >"$log" 2>&1 ||
             fail "$command failed: $(cat "$log")"
@@ -75,9 +77,11 @@ done
 # run HOST_EXE TONEWERK_DLL: sets levels to the levels HOST_EXE prints
 # beside the archive's Sonabar.dll and TONEWERK_DLL, copied into a folder
 # of their own; fails unless it exits with 0 and prints "levels:" and 32
-# numbers.
+# numbers, or when either was not built.
 runs=0
 run() {
+    levels=
+    [ -f "$1" ] && [ -f "$2" ] || { fail "no $1 or no $2 to run"; return; }
     runs=$((runs + 1))
     folder=$scratch/runs/$runs
     mkdir "$folder"
