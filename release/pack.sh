@@ -3,10 +3,12 @@
 # (version_label.sh):
 #   Sonabar-VERSION-win32.zip        Sonabar.dll; README.txt, LICENSE.txt,
 #                                    THIRD-PARTY-NOTICES.txt, CHANGELOG.md
-#                                    and BUILDINFO.txt, with Windows line
-#                                    ends; and check\ with the reference
-#                                    host, its Tonewerk.dll and a copy of
-#                                    Sonabar.dll
+#                                    and BUILDINFO.txt, include\ with the
+#                                    public headers and example\ with the
+#                                    minimal host and Tonewerk.dll in C,
+#                                    all with Windows line ends; and check\
+#                                    with the reference host, its
+#                                    Tonewerk.dll and a copy of Sonabar.dll
 #   Sonabar-VERSION-win32-debug.zip  Sonabar.pdb
 #   Sonabar-VERSION-src.zip          the sources (source_tree.sh) and their
 #                                    SOURCES.txt: make dist in its unpacked
@@ -34,7 +36,7 @@ src=Sonabar-$version-src
 
 time=$(sh "$here/source_time.sh" "$source")
 rm -rf "$work"
-mkdir -p "$work/files/check" "$work/debug" "$work/src" "$dist"
+mkdir -p "$work/files/check" "$work/files/include" "$work/files/example" "$work/debug" "$work/src" "$dist"
 work=$(cd "$work" && pwd)
 
 # zip_list ARCHIVE DIR LIST: ARCHIVE of the files of DIR that the file LIST
@@ -93,11 +95,21 @@ crlf "$source/LICENSE" > "$work/files/LICENSE.txt"
 crlf "$here/THIRD-PARTY-NOTICES.txt" > "$work/files/THIRD-PARTY-NOTICES.txt"
 crlf "$source/CHANGELOG.md" > "$work/files/CHANGELOG.md"
 sh "$here/build_info.sh" "$version" "$source" "$work/$src.zip" | crlf > "$work/files/BUILDINFO.txt"
+# The host developer's kit: the examples name the headers by file name,
+# found with ../include.
+for header in get_fft_sp.h host_interfaces.h; do
+    crlf "$source/sonabar/include/$header" > "$work/files/include/$header"
+done
+for example in minimal_host.c minimal_tonewerk.c; do
+    crlf "$source/sonabar/example_host/$example" > "$work/files/example/$example"
+done
 
 printf '%s\n' README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINFO.txt Sonabar.dll \
+    include/get_fft_sp.h include/host_interfaces.h example/minimal_host.c example/minimal_tonewerk.c \
     check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll > "$work/files.list"
 echo Sonabar.pdb > "$work/debug.list"
-chmod 644 "$work/files/"*.* "$work/files/check/"* "$work/debug/Sonabar.pdb"
+chmod 644 "$work/files/"*.* "$work/files/include/"* "$work/files/example/"* "$work/files/check/"* \
+    "$work/debug/Sonabar.pdb"
 zip_list "$work/$name.zip" "$work/files" "$work/files.list"
 zip_list "$work/$name-debug.zip" "$work/debug" "$work/debug.list"
 (cd "$work" && sha256sum "$name.zip" "$name-debug.zip" "$src.zip" > SHA256SUMS)

@@ -5,9 +5,11 @@
 # and times, the source archive's files as those of the sources and named
 # with their checksum in BUILDINFO.txt, the README's version and checksum,
 # the texts of the sources with Windows line ends, plain ASCII within 79
-# columns as Notepad shows them, and check\HostApp.exe playing the
-# built-in signal from the unpacked folder against the archive's own
-# Sonabar.dll, with the levels this build's HostApp.exe reports.
+# columns as Notepad shows them (the headers and examples ASCII with
+# Windows line ends, as the sources hold them), and check\HostApp.exe
+# playing the built-in signal from the unpacked folder against the
+# archive's own Sonabar.dll, with the levels this build's HostApp.exe
+# reports.
 #
 #   check_host_test.sh COPY_DIR SCRATCH_DIR RUN_WIN32 HOSTAPP_EXE
 # COPY_DIR is the root of the sources the release was built from, with its
@@ -23,7 +25,7 @@ src=Sonabar-$version-src
 (cd "$dist" && sha256sum --check --strict SHA256SUMS) || fail "SHA256SUMS does not check"
 
 same "the archive's entries" "$(unzip -Z1 "$dist/$name.zip" | tr '\n' ' ')" \
-    "README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINFO.txt Sonabar.dll check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll "
+    "README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINFO.txt Sonabar.dll include/get_fft_sp.h include/host_interfaces.h example/minimal_host.c example/minimal_tonewerk.c check/HostApp.exe check/Tonewerk.dll check/Sonabar.dll "
 same "the debug archive's entries" "$(unzip -Z1 "$dist/$name-debug.zip" | tr '\n' ' ')" "Sonabar.pdb "
 same "the released files" "$(LC_ALL=C ls "$dist" | tr '\n' ' ')" "SHA256SUMS $src.zip $name-debug.zip $name.zip "
 . "$copy/release/source_tree.sh"
@@ -75,6 +77,16 @@ for text in LICENSE CHANGELOG.md release/THIRD-PARTY-NOTICES.txt; do
     shipped=$(basename "$text")
     [ "$shipped" = LICENSE ] && shipped=LICENSE.txt
     tr -d '\r' < "$scratch/$shipped" | cmp -s - "$copy/$text" || fail "$shipped is not $text of the sources"
+done
+# The host developer's kit, as Notepad and both compilers read it.
+for text in include/get_fft_sp.h include/host_interfaces.h example/minimal_host.c example/minimal_tonewerk.c; do
+    case $text in
+    include/*) source_file=sonabar/$text ;;
+    *) source_file=sonabar/example_host/${text#example/} ;;
+    esac
+    same "$text's lines without CRLF" "$(grep -cv "$cr\$" "$scratch/$text")" 0
+    same "$text's lines of other than printable ASCII" "$(tr -d '\r' < "$scratch/$text" | LC_ALL=C grep -c '[^ -~]')" 0
+    tr -d '\r' < "$scratch/$text" | cmp -s - "$copy/$source_file" || fail "$text is not $source_file of the sources"
 done
 readme=$scratch/README.txt
 same "README.txt's first line" "$(head -n 1 "$readme")" "$(printf 'Sonabar %s for 32-bit Windows\r' "$version")"

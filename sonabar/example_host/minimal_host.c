@@ -7,8 +7,23 @@
    The block is 2048 frames of the same sawtooth on both channels, 64
    frames a period: its harmonics fall on bins 32, 64, 96 and so on, so
    that over 32 bands band j shows harmonic j, ever lower (band 0 shows
-   bin 1, where there is almost nothing). */
-#include "sonabar/include/get_fft_sp.h"
+   bin 1, where there is almost nothing).
+
+   To build minimal_host.exe, in this folder (example in the release
+   archive, with the headers in ../include), with mingw-w64 for 32-bit
+   Windows:
+
+     i686-w64-mingw32-gcc -O2 -I../include -o minimal_host.exe minimal_host.c
+
+   or with MSVC, in a Developer Command Prompt for x86:
+
+     cl /O2 /I..\include minimal_host.c user32.lib
+
+   Then copy ..\Sonabar.dll here, and a Tonewerk.dll: the one
+   minimal_tonewerk.c builds, or the check tool's, ..\check\Tonewerk.dll.
+   minimal_host.exe prints one line, "levels:" and the 32 levels, and
+   exits with 0. */
+#include "get_fft_sp.h"
 
 #include <windows.h>
 

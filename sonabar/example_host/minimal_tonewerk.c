@@ -8,8 +8,21 @@
    The transform is the plain discrete Fourier transform, slow (n^2) but
    short and right for any count, that leaves the spectrum in split form.
    Like the minimal host it calls Windows and no C runtime function, so it
-   builds with or without one. */
-#include "sonabar/include/host_interfaces.h"
+   builds with or without one.
+
+   To build Tonewerk.dll, in this folder (example in the release archive,
+   with the headers in ../include), with mingw-w64 for 32-bit Windows:
+
+     i686-w64-mingw32-gcc -O2 -shared -I../include -o Tonewerk.dll minimal_tonewerk.c
+
+   or with MSVC, in a Developer Command Prompt for x86:
+
+     cl /O2 /LD /I..\include minimal_tonewerk.c /FeTonewerk.dll
+
+   Both export the factory under its plain name, CreateInterface, as
+   Sonabar.dll looks it up: it is __cdecl and __declspec(dllexport), with
+   no .def file needed (host_interfaces.h). */
+#include "host_interfaces.h"
 
 #include <windows.h>
 
@@ -30,10 +43,18 @@ static void CosSin(double dAngle, double* pdCos, double* pdSin)
     *pdSin = 0.0;
     for (k = 0; k < 40; ++k) {
         switch (k % 4) {
-        case 0: *pdCos += dTerm; break;
-        case 1: *pdSin += dTerm; break;
-        case 2: *pdCos -= dTerm; break;
-        default: *pdSin -= dTerm; break;
+        case 0:
+            *pdCos += dTerm;
+            break;
+        case 1:
+            *pdSin += dTerm;
+            break;
+        case 2:
+            *pdCos -= dTerm;
+            break;
+        default:
+            *pdSin -= dTerm;
+            break;
         }
         dTerm *= dAngle / (k + 1);
     }

@@ -1,14 +1,19 @@
 // Sonabar.dll's one export: the band levels of a block of stereo samples,
-// for hosts in C++ and in C (sonabar/example_host/minimal_host.c is the
-// smallest correct host, in C).
+// for hosts in C++ and in C (minimal_host.c is the smallest correct host,
+// in C: in example\ of the release archive, sonabar/example_host/ of the
+// sources).
 //
-// A host loads Tonewerk.dll, its transform module (host_interfaces.h), then
-// Sonabar.dll, looks up "GetFFTSp" with GetProcAddress (as a PFN_GetFFTSp)
-// and calls it once per block. The library makes no thread, takes no lock,
-// reads no file and keeps no setting; its entry point, which Windows calls
-// on every load, unload and thread start or end, returns at once. Its only
-// output besides the levels is one line on the debugger output when it
-// cannot obtain the transform (step 1 below).
+// A host loads Sonabar.dll, looks up "GetFFTSp" with GetProcAddress (as a
+// PFN_GetFFTSp) and calls it once per block. Its transform module,
+// Tonewerk.dll (host_interfaces.h), must be loaded before the first call
+// of GetFFTSp, not necessarily before Sonabar.dll: that call looks it up
+// among the loaded modules by file name alone (step 1 below), so it takes
+// any loaded module named Tonewerk.dll. A host loads its own by its full
+// path and has no other module of that name loaded. The library makes no
+// thread, takes no lock, reads no file and keeps no setting; its entry
+// point, which Windows calls on every load, unload and thread start or
+// end, returns at once. Its only output besides the levels is one line on
+// the debugger output when it cannot obtain the transform (step 1 below).
 //
 // Lifetime: Tonewerk.dll and the transform it handed out must stay loaded
 // and alive for as long as Sonabar.dll is loaded; a call after Tonewerk.dll
@@ -25,11 +30,20 @@
 // no denormals-are-zero, every SSE exception masked, and the x87 at 64-bit
 // precision, round to nearest, every exception masked; the factory and the
 // transform run in the caller's state as it was, status flags included.
-// GetElementPtr and SetElement may be called in the library's state. On
-// return the caller has its MXCSR and x87 control and status words as it
-// had them, with only the flags its own factory and transform raised added:
-// no flag of the library's arithmetic and no floating-point exception
-// reaches it.
+// GetElementPtr and SetElement may be called in the library's control
+// words (MXCSR 0x1F80, x87 0x037F). They see the caller's sticky x87
+// flags (none where it left an x87 exception pending), with, in
+// SetElement, those the transform and the library's x87 arithmetic
+// raised; MXCSR holds only the library's flags. No flag they raise or
+// clear reaches the caller. On return MXCSR and the x87 control and status
+// words are as the host's code the call ran last left them: the
+// transform, or on a call that reaches none, the factory, or else the
+// caller. So the caller has its control words and its flags, with only
+// those its factory and transform raised added, and the x87 condition
+// codes as the transform left them; no flag of the library's arithmetic
+// and no floating-point exception reaches it. The x87's last instruction
+// and operand pointers are not kept: where the library's arithmetic used
+// the x87, they point into it.
 #ifndef SONABAR_INCLUDE_GET_FFT_SP_H
 #define SONABAR_INCLUDE_GET_FFT_SP_H
 
@@ -45,10 +59,11 @@
 // __stdcall on 32-bit Windows (the callee removes its 16 bytes of
 // arguments). No result: the levels are the output.
 //
-// pReserved is never read. pArray holds the block and receives the levels.
+// pReserved is never read. pArray holds the block, signed 32-bit samples
+// taken as they are, at the host's own scale, and receives the levels.
 // nSamples is the number of elements to read, both channels counted:
-// left at 2i, right at 2i + 1. With n = nSamples / 2 points and
-// m = nSamples / 4 bins (integer division), one call does, in this order:
+// left at 2i, right at 2i + 1. With n = nSamples / 2 points and m =
+// nSamples / 4 bins (integer division), one call does, in this order:
 //
 //   1. On the first call after each load of Sonabar.dll, whatever its counts
 //      (nSamples 0 too): look up the loaded module "Tonewerk" with
@@ -72,11 +87,12 @@
 //      value is read at once and no address is kept. A null address reads
 //      as 0. With an odd nSamples the last element is never read.
 //   3. Each pair folded to one float: (L + R) / 2, worked out exactly for
-//      every pair of 32-bit values and rounded to the nearest float. Then
-//      PreTransform(n, buffer) and Transform(n, kSonabarTransformMode,
-//      buffer) on the transform, after which the buffer's first 2m floats
-//      must hold the spectrum in split form: bin k's two parts at k and
-//      k + m.
+//      every pair of 32-bit values and rounded once to the nearest float, a
+//      tie to the even one (16777217 and 0 give 8388608, 16777219 and 0
+//      give 8388610). Then PreTransform(n, buffer) and Transform(n,
+//      kSonabarTransformMode, buffer) on the transform, after which the
+//      buffer's first 2m floats must hold the spectrum in split form: bin
+//      k's two parts at k and k + m.
 //   4. A block of m integers from the process heap, then
 //      pArray->SetElement(0, &level), (1, ...), ... (nBands - 1, ...),
 //      ascending; each address is valid only during its call. The levels
@@ -98,7 +114,12 @@
 // worked out first in double; bin 0 (the constant part) becomes bin 1, and
 // a bin of m or more becomes m - 1 (only when nSamples is no multiple of
 // 4). There is no limit on nBands: with more bands than bins, bands repeat
-// bins.
+// bins. Bin k stands for the frequency k * rate / n Hz, rate being the
+// samples' rate: at 44100 Hz with nSamples 4096 and 32 bands, band 1
+// reports bin 32, 689.1 Hz, and band 2 bin 64, 1378.1 Hz. A band shows its
+// bin alone, not the frequencies up to the next band's: a tone between
+// the bins that bands report reaches them only by the transform's leakage
+// (README.txt gives figures).
 //
 // The all-zero answers: when there is no transform (the first call's
 // lookup failed) or nSamples is below 8 (zero and negative included), the
@@ -107,9 +128,9 @@
 // heap block cannot be had, the same; when only the second cannot, steps 2
 // and 3 have run, the first block is freed, and every band gets level 0.
 //
-// The host's part: Tonewerk.dll loaded before the first call; an array of
-// at least max(nSamples, nBands) elements; and an nSamples whose n its
-// transform accepts. The transform receives n = nSamples / 2 points
+// The host's part: its Tonewerk.dll loaded before the first call; an
+// array of at least max(nSamples, nBands) elements; and an nSamples whose
+// n its transform accepts. The transform receives n = nSamples / 2 points
 // whatever nSamples is, odd when nSamples is 2 more than a multiple of 4
 // (n = 5 for 10): a host passes a multiple of 4 of at least 8 that its
 // transform takes.

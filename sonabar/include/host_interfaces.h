@@ -42,17 +42,29 @@ static const HostIID IID_IHostFFT = {0x9B23F2E4, 0x591E, 0x44BE, {0x9F, 0x59, 0x
 // ever passes; what the mode means is the host's.
 static const int32_t kSonabarTransformMode = 1;
 
-// The factory: Tonewerk.dll exports it as "CreateInterface", with the
-// signature
+// The factory: Tonewerk.dll exports it under the plain name
+// "CreateInterface", with the signature
 //
 //   void* CreateInterface(const void* pIID);
 //
 // __cdecl or __stdcall (both work: the library puts its stack pointer back
-// itself). pIID points at the 16 bytes of IID_IHostFFT inside Sonabar.dll's
-// image. It returns the IHostFFT pointer itself (there is no out-parameter),
-// or null for an identifier it does not hand out. The library calls it
-// once per load of Sonabar.dll, on the thread of the first GetFFTSp call,
-// in that thread's floating-point state.
+// itself). Its exported name needs care. Declared
+//
+//   __declspec(dllexport) void* __cdecl CreateInterface(const void* pIID);
+//
+// (with extern "C" in C++), it is exported as CreateInterface by both
+// compiler families with no .def file, as minimal_tonewerk.c does. A
+// __stdcall factory marked __declspec(dllexport) is exported as
+// _CreateInterface@4 by MSVC and as CreateInterface@4 by GCC, which the
+// library does not find; it needs a .def file whose EXPORTS names
+// CreateInterface, and no __declspec(dllexport), which would export the
+// decorated name besides.
+//
+// pIID points at the 16 bytes of IID_IHostFFT inside Sonabar.dll's image.
+// It returns the IHostFFT pointer itself (there is no out-parameter), or
+// null for an identifier it does not hand out. The library calls it once
+// per load of Sonabar.dll, on the thread of the first GetFFTSp call, in
+// that thread's floating-point state.
 
 #ifdef __cplusplus
 

@@ -1,8 +1,10 @@
 // Sonabar.dll called from host threads in every floating-point setting a
 // host may have: the same levels and mono buffer as in the library's own,
 // no exception raised into the host, the host's factory and transform run
-// in the host's state as it was, and the host gets back its state with
-// only the flags its own transform raised added.
+// in the host's state as it was, the array's accesses in the library's
+// control words with the host's x87 flags, and the host gets back its
+// state with only the flags its own transform raised added and the x87
+// condition codes the transform left.
 //
 //   sonabar_host_float_state_test SONABAR_DLL SCRIPTED_TONEWERK_DLL
 #include "testing/float_state/float_state.h"
@@ -22,21 +24,46 @@
 
 namespace {
 
-// A host's array: the block, then the levels over its first elements.
+// A host's array: the block, then the levels over its first elements. Each
+// access notes the state it runs in and then raises overflow flags of its
+// own, in MXCSR and, where it is masked, in the x87, which must not reach
+// the host.
 class BlockArray : public IHostIntArray {
 public:
     explicit BlockArray(std::vector<int32_t> values) : m_values(std::move(values)) {}
     const std::vector<int32_t>& Values() const { return m_values; }
+    const std::vector<FloatState>& ReadStates() const { return m_readStates; }
+    const std::vector<FloatState>& WriteStates() const { return m_writeStates; }
 
     void Unused1() override {}
     void Unused2() override {}
     void Unused3() override {}
     void Unused4() override {}
-    int32_t* GetElementPtr(int32_t nIndex) override { return &m_values.at(nIndex); }
-    void SetElement(int32_t nIndex, const int32_t* pValue) override { m_values.at(nIndex) = *pValue; }
+    int32_t* GetElementPtr(int32_t nIndex) override
+    {
+        m_readStates.push_back(NoteAndRaise());
+        return &m_values.at(nIndex);
+    }
+    void SetElement(int32_t nIndex, const int32_t* pValue) override
+    {
+        m_writeStates.push_back(NoteAndRaise());
+        m_values.at(nIndex) = *pValue;
+    }
 
 private:
+    static FloatState NoteAndRaise()
+    {
+        const FloatState state = ReadFloatState();
+        FloatState raised = state;
+        raised.nMxcsr |= kMxcsrOverflowFlag;
+        raised.nX87Status |= kX87OverflowFlag & state.nX87Control;
+        LoadFloatState(raised);
+        return state;
+    }
+
     std::vector<int32_t> m_values;
+    std::vector<FloatState> m_readStates;
+    std::vector<FloatState> m_writeStates;
 };
 
 struct Pair {
@@ -135,11 +162,13 @@ std::vector<Geometry> Geometries()
 }
 
 // What a call did: the levels, the mono buffer as the transform got it
-// (its bits: a zero's sign counts), the states the transform ran in and
-// the state the host got back.
+// (its bits: a zero's sign counts), the states the array's accesses and
+// the transform ran in and the state the host got back.
 struct Outcome {
     std::vector<int32_t> levels;
     std::vector<uint32_t> mono;
+    std::vector<FloatState> reads;
+    std::vector<FloatState> writes;
     FloatState preTransform;
     FloatState transform;
     FloatState after;
@@ -171,6 +200,8 @@ Outcome CallFromHost(PFN_GetFFTSp pfnGetFFTSp, ScriptedTransform* pTransform, co
     outcome.after = ReadFloatState();
     LoadFloatState(own);
     outcome.levels.assign(array.Values().begin(), array.Values().begin() + geometry.nBands);
+    outcome.reads = array.ReadStates();
+    outcome.writes = array.WriteStates();
     outcome.mono.resize(pTransform->nPoints);
     memcpy(outcome.mono.data(), pTransform->mono, outcome.mono.size() * sizeof(float));
     outcome.preTransform = pTransform->preTransformState;
@@ -197,6 +228,20 @@ std::string Hex(const FloatState& state)
     return szText;
 }
 
+// Each of an array's accesses ran in the library's control words, with
+// the x87 flags nX87Seen set and the MXCSR flags nMxcsrUnseen clear; the
+// first that did not, or none.
+std::string FirstAccessOutOfLine(const std::vector<FloatState>& states, uint16_t nX87Seen, uint32_t nMxcsrUnseen)
+{
+    const HostFloatSetting& library = kHostFloatSettings[0];
+    for (const FloatState& state : states) {
+        if ((state.nMxcsr & ~kMxcsrFlags) != library.nMxcsr || state.nX87Control != library.nX87Control ||
+            (state.nX87Status & nX87Seen) != nX87Seen || (state.nMxcsr & nMxcsrUnseen) != 0)
+            return Hex(state);
+    }
+    return "none";
+}
+
 TEST(SonabarHostFloatState, EveryHostSettingGetsTheLibrarysLevelsAndItsOwnStateBack)
 {
     AddVectoredExceptionHandler(1, ReportException);
@@ -219,7 +264,7 @@ TEST(SonabarHostFloatState, EveryHostSettingGetsTheLibrarysLevelsAndItsOwnStateB
         const int32_t nFactoryCalls = pTransform->nFactoryCalls;
         const FloatState host = HostFloatState(setting);
         pTransform->nMxcsrRaised = kMxcsrZeroDivideFlag;
-        pTransform->nX87Raised = kX87ZeroDivideFlag & setting.nX87Control;
+        pTransform->nX87Raised = (kX87ZeroDivideFlag & setting.nX87Control) | kX87Unordered;
         FloatState raised = host;
         raised.nMxcsr |= pTransform->nMxcsrRaised;
         raised.nX87Status |= pTransform->nX87Raised;
@@ -233,6 +278,13 @@ TEST(SonabarHostFloatState, EveryHostSettingGetsTheLibrarysLevelsAndItsOwnStateB
             EXPECT_EQ(Hex(outcome.preTransform), Hex(host));
             EXPECT_EQ(Hex(outcome.transform), Hex(host));
             EXPECT_EQ(Hex(outcome.after), Hex(raised));
+            // The accesses see the host's x87 flags, and those its transform
+            // raised once it has run, but in MXCSR only the library's.
+            EXPECT_EQ(outcome.reads.size(), static_cast<size_t>(geometries[i].nSamples));
+            EXPECT_EQ(FirstAccessOutOfLine(outcome.reads, host.nX87Status & kX87Flags, kMxcsrDenormalFlag), "none");
+            EXPECT_EQ(outcome.writes.size(), static_cast<size_t>(geometries[i].nBands));
+            EXPECT_EQ(FirstAccessOutOfLine(outcome.writes, raised.nX87Status & kX87Flags, pTransform->nMxcsrRaised),
+                      "none");
         }
         EXPECT_EQ(pTransform->nFactoryCalls, nFactoryCalls + 1);
         EXPECT_EQ(Hex(pTransform->factoryState), Hex(host));

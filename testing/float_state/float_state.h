@@ -40,12 +40,17 @@ inline void LoadFloatState(const FloatState& state)
     __asm__ volatile("fnclex\n\tfldenv %0\n\tldmxcsr %1" : : "m"(environment), "m"(state.nMxcsr) : "memory");
 }
 
-// MXCSR's flags and masks, and the x87's.
+// MXCSR's flags and masks, and the x87's; the x87's condition codes C0, C2
+// and C3, as a comparison with a NaN leaves them.
+const uint32_t kMxcsrFlags = 0x003F;
 const uint32_t kMxcsrDenormalFlag = 0x0002;
 const uint32_t kMxcsrZeroDivideFlag = 0x0004;
+const uint32_t kMxcsrOverflowFlag = 0x0008;
 const uint16_t kX87Flags = 0x003F;
 const uint16_t kX87DenormalFlag = 0x0002;
 const uint16_t kX87ZeroDivideFlag = 0x0004;
+const uint16_t kX87OverflowFlag = 0x0008;
+const uint16_t kX87Unordered = 0x4500;
 
 // The control words a host may call in: each SSE rounding mode,
 // flush-to-zero, denormals-are-zero, exceptions unmasked, each x87

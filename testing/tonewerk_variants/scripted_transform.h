@@ -1,7 +1,8 @@
 // The transform of the scripted Tonewerk.dll, as a test sees it: host code
 // that notes the floating-point state it runs in, keeps the buffer it is
-// handed, leaves the spectrum the test wrote into it, and raises the status
-// flags the test asks for, as a host's own arithmetic would. Its module's
+// handed, leaves the spectrum the test wrote into it, and sets the status
+// flags and x87 condition codes the test asks for, as a host's own
+// arithmetic would. Its module's
 // CreateInterface hands out the one object; the test reads and sets its
 // members between calls.
 #ifndef TESTING_TONEWERK_VARIANTS_SCRIPTED_TRANSFORM_H
@@ -20,9 +21,9 @@ public:
     void PreTransform(int32_t nPoints, float* pData) override;
 
     // Set by the test: what Transform leaves in the buffer's first
-    // nPoints (at most kScriptedMaxPoints), and the flags it raises in
-    // MXCSR and the x87 status word. An x87 flag raised must be masked, or
-    // it would be pending.
+    // nPoints (at most kScriptedMaxPoints), and the bits it sets in MXCSR
+    // and the x87 status word: flags, and the x87's condition codes. An x87
+    // flag raised must be masked, or it would be pending.
     float spectrum[kScriptedMaxPoints];
     uint32_t nMxcsrRaised;
     uint16_t nX87Raised;
