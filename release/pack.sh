@@ -31,6 +31,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 label=$(sh "$here/version_label.sh" --describe "$source")
 version=$(printf '%s\n' "$label" | sed -n 's/^Label: //p')
 changed_version=$(printf '%s\n' "$label" | sed -n 's/^Label if changed: //p')
+private_build=$(printf '%s\n' "$label" | sed -n 's/^Private build: //p')
 name=Sonabar-$version-win32
 src=Sonabar-$version-src
 
@@ -62,6 +63,9 @@ fi
     echo "Sources: $(describe_sources "$source")"
     echo "Label: $version"
     echo "Label if changed: $changed_version"
+    # What the version resource says changed, so that a build of the
+    # archive marks its programs as this one does.
+    [ -z "$private_build" ] || echo "Private build: $private_build"
     echo "Time: $time"
     echo
     (cd "$work/src" && tr '\n' '\0' < "$work/src.list" | xargs -0 sha256sum --)

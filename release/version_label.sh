@@ -108,6 +108,8 @@ if is_checkout "$source"; then
     fi
 elif label=$(archive_field "$source" Label) && [ -n "$label" ]; then
     changed_label=$(sed -n 's/^Label if changed: *//p' "$source/$source_manifest")
+    # Packed from changed sources, it is a private build as they were.
+    changed=$(sed -n 's/^Private build: *//p' "$source/$source_manifest")
 elif [ -f "$source/$source_manifest" ]; then
     changed="changed since its source archive was packed"
     label=$(sed -n 's/^Label if changed: *//p' "$source/$source_manifest")

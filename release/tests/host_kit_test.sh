@@ -9,18 +9,20 @@
 # modules, and a Tonewerk.dll of the kit gives the levels of the check
 # tool's but for band 0, which shows bin 1, where there is only rounding.
 #
-#   host_kit_test.sh COPY_DIR VERSION SCRATCH_DIR RUN_WIN32 CLANG LLD_LINK
+#   host_kit_test.sh COPY_DIR SCRATCH_DIR RUN_WIN32 CLANG LLD_LINK
 #                    KERNEL32_LIB USER32_LIB MINIMAL_HOST_EXE
 # COPY_DIR is the root of the sources the release was built from, with its
-# dist folder. There is no MSVC here: cl's part is clang's cl mode with
+# dist folder, whose archives carry the label of those sources. There is
+# no MSVC here: cl's part is clang's cl mode with
 # lld-link, and the SDK's is the stand-in windows.h of the MSVC-ABI tests
 # and mingw-w64's import libraries under the names the SDK gives them,
 # found through INCLUDE and LIB as a Developer Command Prompt sets them.
 # Without a C runtime, the examples start at the entries of
 # sonabar/example_host/tests, compiled beside them.
 set -eu
-copy=$1 version=$2 scratch=$3 run_win32=$4 clang=$5 lld_link=$6 kernel32=$7 user32=$8 built_host=$9
+copy=$1 scratch=$2 run_win32=$3 clang=$4 lld_link=$5 kernel32=$6 user32=$7 built_host=$8
 . "$(dirname "$0")/checks.sh"
+label=$(sh "$copy/release/version_label.sh" "$copy")
 
 rm -rf "$scratch"
 trap 'rm -rf "$scratch"' EXIT
@@ -69,7 +71,7 @@ build() {
 }
 
 for toolchain in mingw cl; do
-    unzip -q "$copy/build/dist/Sonabar-$version-win32.zip" -d "$scratch/$toolchain"
+    unzip -q "$copy/build/dist/Sonabar-$label-win32.zip" -d "$scratch/$toolchain"
     build $toolchain minimal_host.c no_crt_host_entry.c MinimalHostStart
     build $toolchain minimal_tonewerk.c no_crt_module_entry.c MinimalTonewerkEntry
 done

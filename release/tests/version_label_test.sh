@@ -104,16 +104,22 @@ commit "1.0.1 again"
 unpacked=$scratch/unpacked
 mkdir -p "$unpacked"
 (cd "$repo" && git ls-files | tar -T - -cf -) | tar -C "$unpacked" -xf -
-# archive LABEL CHANGED_LABEL: SOURCES.txt of the unpacked tree, with them.
+# archive LABEL CHANGED_LABEL [PRIVATE_BUILD]: SOURCES.txt of the unpacked
+# tree, with them.
 archive() {
-    (cd "$unpacked" && printf 'Sources: commit %s\nLabel: %s\nLabel if changed: %s\nTime: 1\n\n' "$released" "$1" "$2" \
-        > SOURCES.txt && find . -type f ! -name SOURCES.txt | sed 's|^\./||' | LC_ALL=C sort |
-        xargs sha256sum -- >> SOURCES.txt)
+    (cd "$unpacked" && printf 'Sources: commit %s\nLabel: %s\nLabel if changed: %s\n' "$released" "$1" "$2" \
+        > SOURCES.txt && { [ -z "${3-}" ] || printf 'Private build: %s\n' "$3"; } >> SOURCES.txt &&
+        printf 'Time: 1\n\n' >> SOURCES.txt && find . -type f ! -name SOURCES.txt | sed 's|^\./||' |
+        LC_ALL=C sort | xargs sha256sum -- >> SOURCES.txt)
 }
 archive 1.0.0 1.0.0-dev.4+g0123456789ab.dirty
 expect "a source archive of a release" "$unpacked" 1.0.0 1.0.0.0 0
 archive 1.0.1-dev.4+g0123456789ab 1.0.1-dev.4+g0123456789ab.dirty
 expect "a source archive of a pre-release" "$unpacked" 1.0.1-dev.4+g0123456789ab 1.0.0.4 VS_FF_PRERELEASE
+archive 1.0.1-dev.4+g0123456789ab.dirty 1.0.1-dev.4+g0123456789ab.dirty "uncommitted changes"
+expect "a source archive of changed sources" "$unpacked" 1.0.1-dev.4+g0123456789ab.dirty 1.0.0.4 \
+    "VS_FF_PRERELEASE|VS_FF_PRIVATEBUILD" "uncommitted changes"
+archive 1.0.1-dev.4+g0123456789ab 1.0.1-dev.4+g0123456789ab.dirty
 echo changed >> "$unpacked/source.c"
 expect "a changed source archive" "$unpacked" 1.0.1-dev.4+g0123456789ab.dirty 1.0.0.4 \
     "VS_FF_PRERELEASE|VS_FF_PRIVATEBUILD" "changed since its source archive was packed"
