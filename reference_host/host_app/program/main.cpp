@@ -9,6 +9,7 @@
 #include "reference_host/host_app/program/exit_status.h"
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/program/program_name.h"
+#include "reference_host/host_app/program/release_sonabar.h"
 #include "reference_host/host_app/program/run.h"
 #include "reference_host/host_app/terminal/console.h"
 #include "reference_host/host_app/terminal/win32_console_calls.h"
@@ -50,7 +51,8 @@ int wmain(int argc, wchar_t** argv)
         return kPlayed;
     }
     if (options.bVersion) {
-        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText(options.dllFile) + "\n");
+        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" +
+                    PluginSummary(ExamineLibrary(LibraryPath(options.dllFile)), ThisReleaseSonabar()));
         return kPlayed;
     }
     return Run(options, program, console);
