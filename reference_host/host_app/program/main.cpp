@@ -5,6 +5,7 @@
 // --version; run.h is the run.
 #include "reference_host/host_app/plugin/debug_output.h"
 #include "reference_host/host_app/plugin/spectrum_modules.h"
+#include "reference_host/host_app/program/catch_faults.h"
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/exit_status.h"
 #include "reference_host/host_app/program/options.h"
@@ -35,6 +36,7 @@ int wmain(int argc, wchar_t** argv)
 {
     Win32ConsoleCalls calls;
     const Console console(calls);
+    CatchFaults(console);
     ShowDebugOutput(console);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
