@@ -79,7 +79,7 @@ bool SpectrumModules::Load(const std::string& libraryPath, std::string& error)
         return false;
     }
     const std::wstring tonewerk = ProgramDirectory() + L"Tonewerk.dll";
-    m_bNoTransform = GetFileAttributesW(tonewerk.c_str()) == INVALID_FILE_ATTRIBUTES;
+    m_bNoTransform = FileMissing(tonewerk);
     if (!m_bNoTransform && !(m_hTonewerk = LoadModule(tonewerk, error)))
         return false;
     {
