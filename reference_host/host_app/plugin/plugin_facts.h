@@ -6,12 +6,9 @@
 
 #include <string>
 
-// What the host says of a file that is not there, as of a missing sound file.
-const char kNoSuchFile[] = "No such file or directory";
-
 struct PluginFacts {
     std::string path;
-    bool bMissing = false;
+    std::string problem; // why it cannot be a Sonabar.dll, if it is plain from the file
     std::string version; // empty when the file carries none
     std::string sha256; // empty when its bytes cannot be read
     std::string readError; // why they cannot

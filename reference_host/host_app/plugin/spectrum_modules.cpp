@@ -26,8 +26,9 @@ bool IsDirectory(const std::wstring& path)
 // missing, a directory, or a header of another kind; empty when none is seen.
 std::string LibraryProblem(const std::wstring& path)
 {
+    // As of a missing sound file.
     if (FileMissing(path))
-        return kNoSuchFile;
+        return "No such file or directory";
     if (IsDirectory(path))
         return "a directory, not a DLL";
     const std::vector<uint8_t> head = FileHead(path, kModuleHeadBytes);
@@ -61,13 +62,12 @@ std::wstring LibraryPath(const std::string& libraryPath)
 
 PluginFacts ExamineLibrary(const std::wstring& path)
 {
-    if (FileMissing(path)) {
-        PluginFacts facts;
-        facts.path = Utf8(path);
-        facts.bMissing = true;
-        return facts;
-    }
-    return FactsOf(path, HeldFile(path));
+    PluginFacts facts;
+    facts.problem = LibraryProblem(path);
+    if (facts.problem.empty())
+        return FactsOf(path, HeldFile(path));
+    facts.path = Utf8(path);
+    return facts;
 }
 
 bool SpectrumModules::Load(const std::string& libraryPath, std::string& error)

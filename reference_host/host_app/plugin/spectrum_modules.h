@@ -17,8 +17,8 @@
 // for the Sonabar.dll beside the program; made absolute, as it is loaded.
 std::wstring LibraryPath(const std::string& libraryPath);
 
-// The library at path as it is now: whether it is there, its version and
-// its SHA-256.
+// The library at path as it is now: why it cannot be one, or its version
+// and its SHA-256.
 PluginFacts ExamineLibrary(const std::wstring& path);
 
 class SpectrumModules {

@@ -21,8 +21,8 @@ std::string PluginSummary(const PluginFacts& plugin, const ReleaseSonabar& relea
     // The SHA-256 alone takes 64 of a console's 80 columns: each fact on a
     // line of its own.
     std::string lines = "plug-in: " + plugin.path;
-    if (plugin.bMissing)
-        return lines + ": " + kNoSuchFile + "\n";
+    if (!plugin.problem.empty())
+        return lines + ": " + plugin.problem + "\n";
     lines += "\n  " + (plugin.version.empty() ? "no version information" : "version " + plugin.version);
     switch (VerdictOn(plugin, release.sha256)) {
     case PluginVerdict::kThisRelease:

@@ -205,7 +205,8 @@ TEST_F(HostAppDllTest, AFileThatCannotBeReadIsNotKnownToBeThisReleases)
 
 // What cannot be a Sonabar.dll gets one line naming it and why, short
 // enough for a console with a path of 40 characters, and the status of
-// modules that cannot be loaded.
+// modules that cannot be loaded; --version says the same of what the
+// file shows without loading it.
 TEST_F(HostAppDllTest, AFileThatCannotBeTheLibraryIsNamedWithWhy)
 {
     const std::string missing = WorkPath("no such folder\\Sonabar.dll");
@@ -219,12 +220,13 @@ TEST_F(HostAppDllTest, AFileThatCannotBeTheLibraryIsNamedWithWhy)
         const char* pszName;
         std::string dll;
         std::string why;
+        bool bUnloaded; // told before the DLL is loaded
     } kCases[] = {
-        {"missing", missing, "No such file or directory"},
-        {"a directory", folder, "a directory, not a DLL"},
-        {"not a DLL", text, "not a Windows DLL"},
-        {"64-bit", x64, "an x64 DLL, not 32-bit x86"},
-        {"without GetFFTSp", tonewerk, "a DLL without GetFFTSp"},
+        {"missing", missing, "No such file or directory", true},
+        {"a directory", folder, "a directory, not a DLL", true},
+        {"not a DLL", text, "not a Windows DLL", true},
+        {"64-bit", x64, "an x64 DLL, not 32-bit x86", true},
+        {"without GetFFTSp", tonewerk, "a DLL without GetFFTSp", false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
@@ -234,6 +236,10 @@ TEST_F(HostAppDllTest, AFileThatCannotBeTheLibraryIsNamedWithWhy)
         EXPECT_EQ(run.err, "HostApp: " + c.dll + ": " + c.why + "\n");
         EXPECT_LE(run.err.size() - 1 - c.dll.size() + 40, 79u) << run.err;
         EXPECT_FALSE(FileExists(WorkPath("refused.csv")));
+        if (c.bUnloaded) {
+            EXPECT_EQ(Lines(RunHost({"--version", "--dll", c.dll}).out),
+                      std::vector<std::string>({"HostApp " PROJECT_VERSION, "plug-in: " + c.dll + ": " + c.why}));
+        }
     }
 }
 

@@ -25,7 +25,7 @@ PluginFacts Plugin(const std::string& version, const std::string& sha256, const 
 TEST(PluginSummaryTest, SaysWhetherTheFileIsThisReleasesSonabarDll)
 {
     PluginFacts missing = Plugin("", "");
-    missing.bMissing = true;
+    missing.problem = "No such file or directory";
     const struct {
         const char* pszName;
         PluginFacts plugin;
@@ -63,7 +63,7 @@ TEST(PluginSummaryTest, SaysWhetherTheFileIsThisReleasesSonabarDll)
          "  version 1.1.0, SHA-256 unknown\n"
          "  cannot read the file: Sharing violation\n"
          "  not known to be this release's Sonabar.dll\n"},
-        {"no file", missing, PluginVerdict::kNotKnown,
+        {"a file that cannot be the library", missing, PluginVerdict::kNotKnown,
          "plug-in: D:\\Host\\Plugins\\Sonabar.dll: No such file or directory\n"},
     };
     for (const auto& c : kCases) {
