@@ -3,6 +3,8 @@
 #ifndef REFERENCE_HOST_MODULE_LOADING_MODULE_FILE_H
 #define REFERENCE_HOST_MODULE_LOADING_MODULE_FILE_H
 
+#include <windows.h>
+
 #include <stddef.h>
 #include <stdint.h>
 #include <string>
@@ -14,13 +16,27 @@ std::wstring FullPath(const std::wstring& path);
 // Up to cbMost of the file's first bytes; none when it cannot be read.
 std::vector<uint8_t> FileHead(const std::wstring& path, size_t cbMost);
 
-// The SHA-256 of the file's bytes in hexadecimal; empty when it cannot be read.
-std::string FileSha256(const std::wstring& path);
+// A file open for reading that no one may write, rename or delete while
+// it is open, so that the bytes hashed are the bytes the loader then maps.
+class HeldFile {
+public:
+    explicit HeldFile(const std::wstring& path);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
 
-// The version a module says it is: the ProductVersion string of its
-// version resource (a label such as 1.2.0-dev.5+g1a2b3c4d5e6f), or where it
-// has none its fixed file version, as "1.1.0", with a fourth part only when
-// it is not 0; empty when the file carries neither.
-std::string FileVersion(const std::wstring& path);
+    // The SHA-256 of the file's bytes in hexadecimal; false, with
+    // GetLastError saying why, when they cannot be read.
+    bool Sha256(std::string& sha256) const;
+
+private:
+    HANDLE m_hFile;
+    DWORD m_nOpenError;
+};
+
+// The version a module says it is: its ProductVersion text, else its fixed
+// file version as "1.1.0", with a fourth part only when it is not 0; empty
+// when the file carries neither.
+std::wstring ModuleVersion(const std::wstring& path);
 
 #endif

@@ -15,29 +15,29 @@ uint32_t ReadLittleEndian(const uint8_t* p, size_t cbValue)
     return nValue;
 }
 
-// A module for a processor other than i386, as Windows names it.
-std::string OtherMachineModule(uint16_t nMachine, const std::string& kind)
+// A module for a processor other than i386, by the name Windows gives the
+// processor: the user needs only to know it is not the 32-bit x86 DLL.
+std::string OtherMachineModule(uint16_t nMachine, bool bDll)
 {
     const struct {
         uint16_t nMachine;
         const char* pszProcessor;
-    } kMachines[] = {{0x8664, "a 64-bit (x64) "},
-                     {0xAA64, "a 64-bit (ARM64) "},
-                     {0x0200, "a 64-bit (Itanium) "},
-                     {0x01C4, "an ARM "}};
+    } kMachines[] = {{0x8664, "an x64"}, {0xAA64, "an ARM64"}, {0x0200, "an Itanium"}, {0x01C4, "an ARM"}};
+    const char* pszKind = bDll ? "DLL" : "program";
+    const std::string wrong = bDll ? ", not 32-bit x86" : ", not a DLL";
     for (const auto& machine : kMachines)
         if (machine.nMachine == nMachine)
-            return machine.pszProcessor + kind;
-    char text[32];
-    snprintf(text, sizeof text, " for processor 0x%04X", nMachine);
-    return "a " + kind + text;
+            return std::string(machine.pszProcessor) + " " + pszKind + wrong;
+    char text[48];
+    snprintf(text, sizeof text, "a %s for processor 0x%04X", pszKind, nMachine);
+    return text + wrong;
 }
 
 }
 
 std::string ModuleHeaderProblem(const uint8_t* pHead, size_t cbHead)
 {
-    const std::string noDll = "not a Windows DLL: it has no Windows program header";
+    const std::string noDll = "not a Windows DLL";
     if (cbHead < 0x40 || pHead[0] != 'M' || pHead[1] != 'Z')
         return noDll;
     // The PE header, where the DOS header says, names the machine and the kind of file.
@@ -51,7 +51,6 @@ std::string ModuleHeaderProblem(const uint8_t* pHead, size_t cbHead)
     const uint16_t nCharacteristics = static_cast<uint16_t>(ReadLittleEndian(pPe + 22, 2));
     const bool bDll = (nCharacteristics & kFileDll) != 0;
     if (nMachine != kMachineI386)
-        return OtherMachineModule(nMachine, bDll ? "DLL" : "program") +
-               ": HostApp, as every host of Sonabar, is a 32-bit x86 program and loads only such DLLs";
+        return OtherMachineModule(nMachine, bDll);
     return bDll ? "" : "a program, not a DLL";
 }

@@ -12,8 +12,8 @@
 const size_t kModuleHeadBytes = 4096;
 
 // Why the file whose first cbHead bytes are at pHead is no 32-bit x86
-// DLL, as "a 64-bit (x64) DLL"; empty when its header is that of one, or
-// lies beyond those bytes, for the loader to judge.
+// DLL, as "an x64 DLL, not 32-bit x86"; empty when its header is that of
+// one, or lies beyond those bytes, for the loader to judge.
 std::string ModuleHeaderProblem(const uint8_t* pHead, size_t cbHead);
 
 #endif

@@ -6,10 +6,10 @@
 # with their checksum in BUILDINFO.txt, the README's version and checksum,
 # the texts of the sources with Windows line ends, plain ASCII within 79
 # columns as Notepad shows them (the headers and examples ASCII with
-# Windows line ends, as the sources hold them), and check\HostApp.exe
-# playing the built-in signal from the unpacked folder against the
-# archive's own Sonabar.dll, with the levels this build's HostApp.exe
-# reports.
+# Windows line ends, as the sources hold them), check\HostApp.exe
+# carrying the SHA-256 of the archive's Sonabar.dll and playing the
+# built-in signal from the unpacked folder against it, with the levels
+# this build's HostApp.exe reports.
 #
 #   check_host_test.sh COPY_DIR SCRATCH_DIR RUN_WIN32 HOSTAPP_EXE
 # COPY_DIR is the root of the sources the release was built from, with its
@@ -100,6 +100,15 @@ same "SOURCES.txt's label of a changed copy" "$(sed -n 's/^Label if changed: //p
 grep -q "^Source zip: *$src.zip, SHA-256" "$scratch/BUILDINFO.txt" || fail "BUILDINFO.txt names no source archive"
 grep -qF "$(sha256sum "$dist/$src.zip" | cut -d ' ' -f 1)" "$scratch/BUILDINFO.txt" ||
     fail "BUILDINFO.txt holds not the source archive's checksum"
+
+# The stripped HostApp.exe knows this release's Sonabar.dll by its hash,
+# and takes the archive's for it.
+dll_sha256=$(sha256sum "$scratch/Sonabar.dll" | cut -d ' ' -f 1)
+LC_ALL=C grep -qaF "$dll_sha256" "$scratch/check/HostApp.exe" ||
+    fail "check\\HostApp.exe does not carry the SHA-256 of the archive's Sonabar.dll"
+version=$(cd "$scratch" && "$run_win32" 'check\HostApp.exe' --version --dll Sonabar.dll 2>&1 | tr -d '\r')
+same "what check\\HostApp.exe --version says of the archive's Sonabar.dll" "$(printf '%s\n' "$version" | tail -n 1)" \
+    "  this release's Sonabar.dll"
 
 # As README.txt says, from the unpacked folder.
 (cd "$scratch" && "$run_win32" 'check\HostApp.exe' --png check.png --csv check.csv >check.log 2>&1) ||

@@ -115,9 +115,16 @@ std::string OpenFileIdentity(HANDLE hFile)
 
 OutputFile::~OutputFile()
 {
+    Discard();
+}
+
+// An output not committed leaves nothing behind.
+void OutputFile::Discard()
+{
     if (m_hFile == INVALID_HANDLE_VALUE || m_bStandardOutput)
         return;
     CloseHandle(m_hFile);
+    m_hFile = INVALID_HANDLE_VALUE;
     if (!m_bDevice)
         DeleteFileW(m_temporary.c_str());
 }
@@ -146,7 +153,10 @@ bool OutputFile::Open(const std::string& target)
     }
     m_temporary = m_target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     m_hFile = CreateFileW(m_temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return m_hFile != INVALID_HANDLE_VALUE || Fail("cannot write: " + LastErrorText());
+    if (m_hFile == INVALID_HANDLE_VALUE)
+        return Fail("cannot write: " + LastErrorText());
+    m_atFault.reset(new FaultUndo([this] { Discard(); }));
+    return true;
 }
 
 bool OutputFile::Write(const std::string& bytes)

@@ -3,10 +3,12 @@
 #ifndef REFERENCE_HOST_HOST_APP_OUTPUTS_OUTPUT_FILE_H
 #define REFERENCE_HOST_HOST_APP_OUTPUTS_OUTPUT_FILE_H
 
+#include "reference_host/host_app/faults/fault_undo.h"
 #include "reference_host/host_app/outputs/output_check.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 // Whether path exists, is a directory, which file it is and how it begins.
@@ -20,6 +22,7 @@ std::string OpenFileIdentity(HANDLE hFile);
 // its place once complete, so that a failed or interrupted run leaves the
 // previous file as it was; the target is the file a link leads to. Standard
 // output and a device or pipe (NUL, say) are written as the bytes come.
+// A fault that ends the process removes the temporary file too.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -40,6 +43,7 @@ public:
 private:
     bool Flush();
     bool Fail(const std::string& what);
+    void Discard();
 
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
     bool m_bStandardOutput = false;
@@ -49,6 +53,7 @@ private:
     std::wstring m_temporary;
     std::string m_pending;
     std::string m_error;
+    std::unique_ptr<FaultUndo> m_atFault;
 };
 
 #endif

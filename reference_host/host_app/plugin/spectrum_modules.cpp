@@ -8,9 +8,12 @@
 
 namespace {
 
-bool FileExists(const std::wstring& path)
+bool FileMissing(const std::wstring& path)
 {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD nError = GetLastError();
+    return nError == ERROR_FILE_NOT_FOUND || nError == ERROR_PATH_NOT_FOUND;
 }
 
 bool IsDirectory(const std::wstring& path)
@@ -20,28 +23,34 @@ bool IsDirectory(const std::wstring& path)
 }
 
 // Why the file at path cannot be the library, before any module is loaded:
-// a directory, or a header of another kind; empty when none is seen.
+// missing, a directory, or a header of another kind; empty when none is seen.
 std::string LibraryProblem(const std::wstring& path)
 {
+    // As of a missing sound file.
+    if (FileMissing(path))
+        return "No such file or directory";
     if (IsDirectory(path))
         return "a directory, not a DLL";
-    if (!FileExists(path))
-        return "";
     const std::vector<uint8_t> head = FileHead(path, kModuleHeadBytes);
     return ModuleHeaderProblem(head.data(), head.size());
 }
 
-// A file that is there says what is wrong with it; a missing one beside
-// the program needs putting there.
-HMODULE LoadModule(const std::wstring& path, const wchar_t* pszBesideName, std::string& error)
+HMODULE LoadModule(const std::wstring& path, std::string& error)
 {
     const HMODULE hModule = LoadLibraryW(path.c_str());
-    if (hModule)
-        return hModule;
-    error = "cannot load " + Utf8(path) + ": " + LastErrorText();
-    if (pszBesideName && !FileExists(path))
-        error += "; put " + Utf8(pszBesideName) + " beside HostApp.exe";
-    return nullptr;
+    if (!hModule)
+        error = Utf8(path) + ": cannot load: " + LastErrorText();
+    return hModule;
+}
+
+PluginFacts FactsOf(const std::wstring& path, const HeldFile& held)
+{
+    PluginFacts facts;
+    facts.path = Utf8(path);
+    facts.version = Utf8(ModuleVersion(path));
+    if (!held.Sha256(facts.sha256))
+        facts.readError = LastErrorText();
+    return facts;
 }
 
 }
@@ -51,24 +60,40 @@ std::wstring LibraryPath(const std::string& libraryPath)
     return libraryPath.empty() ? ProgramDirectory() + L"Sonabar.dll" : FullPath(Utf16(libraryPath));
 }
 
+PluginFacts ExamineLibrary(const std::wstring& path)
+{
+    PluginFacts facts;
+    facts.problem = LibraryProblem(path);
+    if (facts.problem.empty())
+        return FactsOf(path, HeldFile(path));
+    facts.path = Utf8(path);
+    return facts;
+}
+
 bool SpectrumModules::Load(const std::string& libraryPath, std::string& error)
 {
     const std::wstring library = LibraryPath(libraryPath);
     const std::string problem = LibraryProblem(library);
     if (!problem.empty()) {
-        error = "cannot load " + Utf8(library) + ": " + problem;
+        error = Utf8(library) + ": " + problem;
         return false;
     }
     const std::wstring tonewerk = ProgramDirectory() + L"Tonewerk.dll";
-    m_bNoTransform = !FileExists(tonewerk);
-    if (!m_bNoTransform && !(m_hTonewerk = LoadModule(tonewerk, L"Tonewerk.dll", error)))
+    m_bNoTransform = FileMissing(tonewerk);
+    if (!m_bNoTransform && !(m_hTonewerk = LoadModule(tonewerk, error)))
         return false;
-    m_hSonabar = LoadModule(library, libraryPath.empty() ? L"Sonabar.dll" : nullptr, error);
+    {
+        // Held from its hash until the loader has mapped it: the bytes
+        // hashed are the bytes that play.
+        const HeldFile held(library);
+        m_library = FactsOf(library, held);
+        m_hSonabar = LoadModule(library, error);
+    }
     if (!m_hSonabar)
         return false;
     m_pfnGetFFTSp = FindGetFFTSp(m_hSonabar);
     if (!m_pfnGetFFTSp)
-        error = Utf8(library) + " exports no GetFFTSp: it is no Sonabar.dll";
+        error = Utf8(library) + ": a DLL without GetFFTSp";
     return m_pfnGetFFTSp != nullptr;
 }
 
@@ -78,14 +103,4 @@ SpectrumModules::~SpectrumModules()
         FreeLibrary(m_hSonabar);
     if (m_hTonewerk)
         FreeLibrary(m_hTonewerk);
-}
-
-std::string SonabarVersionText(const std::string& libraryPath)
-{
-    const std::wstring library = LibraryPath(libraryPath);
-    const std::string name = libraryPath.empty() ? "Sonabar.dll" : Utf8(library);
-    if (!FileExists(library))
-        return name + (libraryPath.empty() ? ": not found beside HostApp.exe" : ": no such file");
-    const std::string version = FileVersion(library);
-    return name + (version.empty() ? ": no version information" : " " + version);
 }

@@ -6,6 +6,7 @@
 #ifndef REFERENCE_HOST_HOST_APP_PLUGIN_SPECTRUM_MODULES_H
 #define REFERENCE_HOST_HOST_APP_PLUGIN_SPECTRUM_MODULES_H
 
+#include "reference_host/host_app/plugin/plugin_facts.h"
 #include "sonabar/include/get_fft_sp.h"
 
 #include <windows.h>
@@ -15,6 +16,10 @@
 // The library a run plays through: libraryPath as --dll gives it, empty
 // for the Sonabar.dll beside the program; made absolute, as it is loaded.
 std::wstring LibraryPath(const std::string& libraryPath);
+
+// The library at path as it is now: why it cannot be one, or its version
+// and its SHA-256.
+PluginFacts ExamineLibrary(const std::wstring& path);
 
 class SpectrumModules {
 public:
@@ -30,16 +35,15 @@ public:
 
     PFN_GetFFTSp GetFFTSp() const { return m_pfnGetFFTSp; }
     bool NoTransform() const { return m_bNoTransform; }
+    // The library loaded, its SHA-256 that of the very bytes loaded.
+    const PluginFacts& Library() const { return m_library; }
 
 private:
     HMODULE m_hTonewerk = nullptr;
     HMODULE m_hSonabar = nullptr;
     PFN_GetFFTSp m_pfnGetFFTSp = nullptr;
     bool m_bNoTransform = false;
+    PluginFacts m_library;
 };
-
-// "Sonabar.dll 1.2.3" for the library a run would play through (a path
-// for one --dll names), or a line saying it has no version or is not there.
-std::string SonabarVersionText(const std::string& libraryPath);
 
 #endif

@@ -5,10 +5,12 @@
 // --version; run.h is the run.
 #include "reference_host/host_app/plugin/debug_output.h"
 #include "reference_host/host_app/plugin/spectrum_modules.h"
+#include "reference_host/host_app/program/catch_faults.h"
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/exit_status.h"
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/program/program_name.h"
+#include "reference_host/host_app/program/release_sonabar.h"
 #include "reference_host/host_app/program/run.h"
 #include "reference_host/host_app/terminal/console.h"
 #include "reference_host/host_app/terminal/win32_console_calls.h"
@@ -34,6 +36,7 @@ int wmain(int argc, wchar_t** argv)
 {
     Win32ConsoleCalls calls;
     const Console console(calls);
+    CatchFaults(console);
     ShowDebugOutput(console);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
@@ -50,7 +53,8 @@ int wmain(int argc, wchar_t** argv)
         return kPlayed;
     }
     if (options.bVersion) {
-        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText(options.dllFile) + "\n");
+        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" +
+                    PluginSummary(ExamineLibrary(LibraryPath(options.dllFile)), ThisReleaseSonabar()));
         return kPlayed;
     }
     return Run(options, program, console);

@@ -179,8 +179,8 @@ std::string UsageText(const std::string& program)
            "  --csv PATH     write one row per block: index, time in seconds, a level per\n"
            "                 band; - is standard output\n"
            "  --dll FILE     play through the Sonabar.dll at FILE, as the one in a host's\n"
-           "                 folder, and say whether it is this release's: the same bytes\n"
-           "                 (SHA-256) as the Sonabar.dll beside this program\n"
+           "                 folder, and say whether it is this release's: the bytes\n"
+           "                 whose SHA-256 this program carries\n"
            "  --force        let --png and --csv go over an existing file of another kind\n"
            "  --fast         on a terminal, redraw as fast as possible, not at the pace of\n"
            "                 the audio\n"
@@ -188,7 +188,7 @@ std::string UsageText(const std::string& program)
            "                 standard error\n"
            "  -h, --help     show this and exit\n"
            "  --version      show the versions of HostApp and of the Sonabar.dll it would\n"
-           "                 play through, and exit\n"
+           "                 play through, and whether that is this release's, and exit\n"
            "  --             what follows is the sound file, even if it begins with -\n"
            "Options that take a value are given once, their value also as --option=value.\n"
            "\n"
@@ -212,6 +212,8 @@ std::string UsageText(const std::string& program)
            "kind; 3 the file ended early (what it held was played); 4 the host could\n"
            "not load its modules (a --dll FILE missing, 64-bit or without GetFFTSp\n"
            "included) or write its output; 5 the plug-in could not make a spectrum\n"
-           "(its debugger output is on standard error); 130 interrupted by Ctrl-C\n"
-           "(the outputs hold what was played).\n";
+           "(its debugger output is on standard error); 6 played through a Sonabar.dll\n"
+           "that is not this release's; 7 a fault stopped the run (one line on\n"
+           "standard error names it); 130 interrupted by Ctrl-C (the outputs hold\n"
+           "what was played). When several apply: the first of 7, 4, 5, 130, 6, 3.\n";
 }

@@ -6,27 +6,12 @@
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/exit_status.h"
 #include "reference_host/host_app/program/play_blocks.h"
+#include "reference_host/host_app/program/release_sonabar.h"
 #include "reference_host/host_app/program/run_messages.h"
 #include "reference_host/host_app/program/run_outputs.h"
 #include "reference_host/host_app/program/sound_input.h"
 #include "reference_host/host_app/terminal/wall_clock.h"
 #include "reference_host/host_app/text/count_text.h"
-#include "reference_host/host_app/text/text_encoding.h"
-#include "reference_host/module_loading/module_file.h"
-
-namespace {
-
-// The lines on the library --dll names, and whether it is this release's:
-// the Sonabar.dll beside the program, which the release packs there.
-std::string PluginLines(const std::string& dllFile)
-{
-    const auto factsOf = [](const std::wstring& path) {
-        return PluginFacts{Utf8(path), FileVersion(path), FileSha256(path)};
-    };
-    return PluginSummary(factsOf(LibraryPath(dllFile)), factsOf(LibraryPath("")));
-}
-
-}
 
 int Run(const Options& options, const std::string& program, const Console& console)
 {
@@ -50,8 +35,11 @@ int Run(const Options& options, const std::string& program, const Console& conso
         return kHostFailure;
 
     Shown shown(options, console, info);
-    if (!options.dllFile.empty() && !shown.bQuiet)
-        console.Out(PluginLines(options.dllFile));
+    const ReleaseSonabar release = ThisReleaseSonabar();
+    const bool bThisRelease = VerdictOn(modules.Library(), release.sha256) == PluginVerdict::kThisRelease;
+    // Said of a file --dll names, and of any that is not this release's.
+    if ((!options.dllFile.empty() || !bThisRelease) && !shown.bQuiet)
+        console.Out(PluginSummary(modules.Library(), release));
     if (shown.bLines)
         console.Out(RunSummary(info) + "\n");
     Played played{
@@ -86,14 +74,12 @@ int Run(const Options& options, const std::string& program, const Console& conso
                               CountText(sound.reader->ClaimedFrames(), "frame", "frames") + " but " +
                               (options.soundFile == "-" ? "the stream" : "the file") + " holds " +
                               std::to_string(sound.reader->FramesRead()) + "; played those");
-    // The most serious first: lost output, then levels that mean nothing
-    // (the library says on the debugger output when it cannot make a
-    // spectrum), then a run cut short by the user, then a short file.
-    if (!bWritten)
-        return kHostFailure;
-    if (bNoTransform || DebugStringsShown() > 0)
-        return kNoSpectrum;
-    if (played.bInterrupted)
-        return kInterrupted;
-    return bTruncated ? kSoundEndedEarly : kPlayed;
+    RunEnd end;
+    end.bOutputLost = !bWritten;
+    // The library says on the debugger output when it cannot make a spectrum.
+    end.bNoSpectrum = bNoTransform || DebugStringsShown() > 0;
+    end.bInterrupted = played.bInterrupted;
+    end.bNotThisRelease = !bThisRelease;
+    end.bSoundEndedEarly = bTruncated;
+    return RunEndStatus(end);
 }

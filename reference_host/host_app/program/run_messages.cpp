@@ -16,19 +16,23 @@ std::string ConsoleInputText(const std::string& program)
            program + " -";
 }
 
-std::string PluginSummary(const PluginFacts& plugin, const PluginFacts& release)
+std::string PluginSummary(const PluginFacts& plugin, const ReleaseSonabar& release)
 {
-    std::string lines = "plug-in: " + plugin.path + ", " +
-                        (plugin.version.empty() ? "no version information" : "version " + plugin.version) + "\n" +
-                        "plug-in SHA-256: " + (plugin.sha256.empty() ? "the file cannot be read" : plugin.sha256) +
-                        "\n";
-    const std::string unknown = "plug-in: whether this is this release's Sonabar.dll cannot be told: ";
-    if (plugin.sha256.empty())
-        return lines + unknown + "its bytes cannot be read\n";
-    if (release.sha256.empty())
-        return lines + unknown + "there is no readable Sonabar.dll beside HostApp.exe to compare it with\n";
-    if (plugin.sha256 == release.sha256)
-        return lines + "plug-in: this release's Sonabar.dll, the same bytes as " + release.path + "\n";
-    return lines + "plug-in: not this release's Sonabar.dll (that is " + release.path + ", SHA-256 " + release.sha256 +
-           "); playing it all the same\n";
+    // The SHA-256 alone takes 64 of a console's 80 columns: each fact on a
+    // line of its own.
+    std::string lines = "plug-in: " + plugin.path;
+    if (!plugin.problem.empty())
+        return lines + ": " + plugin.problem + "\n";
+    lines += "\n  " + (plugin.version.empty() ? "no version information" : "version " + plugin.version);
+    switch (VerdictOn(plugin, release.sha256)) {
+    case PluginVerdict::kThisRelease:
+        return lines + ", SHA-256\n  " + plugin.sha256 + "\n  this release's Sonabar.dll\n";
+    case PluginVerdict::kOtherFile:
+        return lines + ", SHA-256\n  " + plugin.sha256 + "\n  not this release's Sonabar.dll, which is\n  version " +
+               release.version + ", SHA-256\n  " + release.sha256 + "\n";
+    case PluginVerdict::kNotKnown:
+        break;
+    }
+    return lines + ", SHA-256 unknown\n  cannot read the file: " + plugin.readError +
+           "\n  not known to be this release's Sonabar.dll\n";
 }

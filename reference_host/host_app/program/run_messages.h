@@ -4,6 +4,8 @@
 #ifndef REFERENCE_HOST_HOST_APP_PROGRAM_RUN_MESSAGES_H
 #define REFERENCE_HOST_HOST_APP_PROGRAM_RUN_MESSAGES_H
 
+#include "reference_host/host_app/plugin/plugin_facts.h"
+
 #include <string>
 
 // How to play soundFile, of a format the host does not read ("-" for
@@ -13,17 +15,15 @@ std::string ConversionHint(const std::string& soundFile, const std::string& prog
 // Why a console as standard input holds no sound, and what to pipe in.
 std::string ConsoleInputText(const std::string& program);
 
-// A Sonabar.dll as the summary names it.
-struct PluginFacts {
-    std::string path;
-    std::string version; // empty when the file carries none
-    std::string sha256; // empty when the file cannot be read
+// This release's Sonabar.dll, as HostApp.exe knows it.
+struct ReleaseSonabar {
+    std::string version;
+    std::string sha256;
 };
 
-// The summary's lines on the library --dll names: which file, its version
-// and SHA-256, and whether it is this release's Sonabar.dll, the same bytes
-// as release, the one beside the program (whose hash is empty when there
-// is none).
-std::string PluginSummary(const PluginFacts& plugin, const PluginFacts& release);
+// The lines on a Sonabar.dll, before a run and for --version: which file,
+// its version and SHA-256, and whether it is this release's, with this
+// release's version and SHA-256 when it is not.
+std::string PluginSummary(const PluginFacts& plugin, const ReleaseSonabar& release);
 
 #endif

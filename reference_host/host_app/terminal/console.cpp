@@ -7,6 +7,8 @@ Console::Console(ConsoleCalls& calls) : m_calls(calls)
     m_bErrorIsTerminal = calls.GetMode(StdStream::kError, nErrorMode);
     // A console that refuses keeps its mode, and is drawn on by its own calls.
     m_bEscapes = m_bOutputIsTerminal && calls.SetMode(StdStream::kOutput, m_nOutputMode | kEscapeProcessing);
+    if (m_bEscapes)
+        m_atFault.reset(new FaultUndo([this] { m_calls.SetMode(StdStream::kOutput, m_nOutputMode); }));
 }
 
 Console::~Console()

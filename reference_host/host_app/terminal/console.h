@@ -4,9 +4,11 @@
 #ifndef REFERENCE_HOST_HOST_APP_TERMINAL_CONSOLE_H
 #define REFERENCE_HOST_HOST_APP_TERMINAL_CONSOLE_H
 
+#include "reference_host/host_app/faults/fault_undo.h"
 #include "reference_host/host_app/terminal/console_calls.h"
 
 #include <stdint.h>
+#include <memory>
 #include <string>
 
 class Console {
@@ -14,7 +16,7 @@ public:
     // Turns escape sequences on for a console standard output, where the
     // console takes them.
     explicit Console(ConsoleCalls& calls);
-    // Leaves the console as it was found.
+    // Leaves the console as it was found, also when a fault ends the process.
     ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -38,6 +40,7 @@ private:
     bool m_bErrorIsTerminal = false;
     bool m_bEscapes = false;
     uint32_t m_nOutputMode = 0;
+    std::unique_ptr<FaultUndo> m_atFault;
 };
 
 #endif

@@ -13,6 +13,8 @@ LiveScreen::LiveScreen(const Console& console) : m_console(console)
 
 void LiveScreen::DrawFrame(const std::vector<std::string>& lines, size_t nPreviousLines, bool bResized)
 {
+    if (!m_atFault)
+        m_atFault.reset(new FaultUndo([this] { Restore(); }));
     if (m_console.TakesEscapes()) {
         m_console.Out(FrameText(lines, nPreviousLines, bResized));
         return;
@@ -34,6 +36,12 @@ void LiveScreen::DrawFrame(const std::vector<std::string>& lines, size_t nPrevio
 }
 
 void LiveScreen::End()
+{
+    m_atFault.reset();
+    Restore();
+}
+
+void LiveScreen::Restore()
 {
     if (m_console.TakesEscapes()) {
         m_console.Out(DisplayEndText());

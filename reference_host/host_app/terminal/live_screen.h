@@ -5,10 +5,12 @@
 #ifndef REFERENCE_HOST_HOST_APP_TERMINAL_LIVE_SCREEN_H
 #define REFERENCE_HOST_HOST_APP_TERMINAL_LIVE_SCREEN_H
 
+#include "reference_host/host_app/faults/fault_undo.h"
 #include "reference_host/host_app/terminal/console.h"
 
 #include <stddef.h>
 #include <stdint.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,13 +29,17 @@ public:
     void DrawFrame(const std::vector<std::string>& lines, size_t nPreviousLines, bool bResized);
 
     // However the display ended: the attributes reset, and the cursor shown
-    // at the start of its line, with whatever a key's echo left there erased.
+    // at the start of its line, with whatever a key's echo left there
+    // erased. A fault that ends the process after a frame does the same.
     void End();
 
 private:
+    void Restore();
+
     const Console& m_console;
     bool m_bScreen = false;
     uint16_t m_nAttributes = 0;
+    std::unique_ptr<FaultUndo> m_atFault;
 };
 
 #endif

@@ -13,6 +13,8 @@ void Progress::Update(double dPlayedSeconds)
         if (dNow - m_dShownAt < 0.25)
             return;
         m_dShownAt = dNow;
+        if (!m_atFault)
+            m_atFault.reset(new FaultUndo([this] { m_console.Err("\n"); }));
         m_console.Err("\rHostApp: " + ProgressText(dPlayedSeconds, m_dTotalSeconds) + "   ");
     } else {
         const int nStep =
@@ -27,6 +29,7 @@ void Progress::Update(double dPlayedSeconds)
 
 void Progress::Finish(double dPlayedSeconds)
 {
+    m_atFault.reset();
     if (m_console.ErrorIsTerminal() && m_bShown)
         m_console.Err("\rHostApp: " + ProgressText(dPlayedSeconds, m_dTotalSeconds) + "   \n");
 }

@@ -24,7 +24,6 @@ std::vector<uint8_t> Head(uint16_t nMachine, uint16_t nCharacteristics, size_t c
 
 const uint16_t kDll = 0x2102; // executable, 32-bit, DLL
 const uint16_t kProgram = 0x0102;
-const std::string kOnly32 = ": HostApp, as every host of Sonabar, is a 32-bit x86 program and loads only such DLLs";
 
 TEST(ModuleHeaderTest, NamesWhatKeepsAFileFromLoadingAsA32BitDll)
 {
@@ -39,16 +38,17 @@ TEST(ModuleHeaderTest, NamesWhatKeepsAFileFromLoadingAsA32BitDll)
         std::string problem;
     } kCases[] = {
         {"a 32-bit x86 DLL", Head(0x014C, kDll), ""},
-        {"a 64-bit x64 DLL", Head(0x8664, 0x2022), "a 64-bit (x64) DLL" + kOnly32},
-        {"an ARM64 DLL", Head(0xAA64, 0x2022), "a 64-bit (ARM64) DLL" + kOnly32},
-        {"an unknown processor's DLL", Head(0x9041, kDll), "a DLL for processor 0x9041" + kOnly32},
-        {"a 64-bit program", Head(0x8664, 0x0022), "a 64-bit (x64) program" + kOnly32},
+        {"a 64-bit x64 DLL", Head(0x8664, 0x2022), "an x64 DLL, not 32-bit x86"},
+        {"an ARM64 DLL", Head(0xAA64, 0x2022), "an ARM64 DLL, not 32-bit x86"},
+        {"an unknown processor's DLL", Head(0x9041, kDll), "a DLL for processor 0x9041, not 32-bit x86"},
+        {"a 64-bit program", Head(0x8664, 0x0022), "an x64 program, not a DLL"},
+        {"an unknown processor's program", Head(0x9041, 0x0022), "a program for processor 0x9041, not a DLL"},
         {"a 32-bit program", Head(0x014C, kProgram), "a program, not a DLL"},
-        {"text", text, "not a Windows DLL: it has no Windows program header"},
-        {"a DOS header without a PE header", badSignature, "not a Windows DLL: it has no Windows program header"},
+        {"text", text, "not a Windows DLL"},
+        {"a DOS header without a PE header", badSignature, "not a Windows DLL"},
         {"a PE header beyond the bytes read, for the loader", farHeader, ""},
         {"a PE header cut off by the end of the file, for the loader", Head(0x014C, kDll, 0x90), ""},
-        {"nothing", {}, "not a Windows DLL: it has no Windows program header"},
+        {"nothing", {}, "not a Windows DLL"},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(ModuleHeaderProblem(c.head.data(), c.head.size()), c.problem) << c.pszName;

@@ -5,6 +5,8 @@
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/picture/picture.h"
 #include "reference_host/host_app/picture/picture_layout.h"
+#include "reference_host/host_app/text/text_encoding.h"
+#include "reference_host/module_loading/module_loading.h"
 
 #include <gtest/gtest.h>
 
@@ -224,15 +226,18 @@ TEST_F(HostAppTest, TheLevelsGoToStandardOutputAlone)
     EXPECT_EQ(lines[4].rfind("2,0.512000,", 0), 0u) << lines[4];
 }
 
-// The library's version comes from the resource in the loaded DLL.
+// The library's version comes from the resource in the DLL it would play
+// through, and the build's own is this release's.
 TEST_F(HostAppTest, VersionNamesTheHostAndTheLibrary)
 {
     const HostRun run = RunHost({"--version"});
     EXPECT_EQ(run.nExit, 0u);
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u) << run.out;
+    ASSERT_EQ(lines.size(), 5u) << run.out;
     EXPECT_EQ(lines[0], "HostApp " PROJECT_VERSION);
-    EXPECT_EQ(lines[1], "Sonabar.dll " PROJECT_VERSION);
+    EXPECT_EQ(lines[1], "plug-in: " + Utf8(ProgramDirectory()) + "Sonabar.dll");
+    EXPECT_EQ(lines[2], "  version " PROJECT_VERSION ", SHA-256");
+    EXPECT_EQ(lines[4], "  this release's Sonabar.dll");
 }
 
 TEST_F(HostAppTest, HelpPrintsTheUsage)

@@ -67,17 +67,16 @@ TEST_F(HostAppPluginTest, WithoutTonewerkTheHostSaysSoAndTheLibraryReportsIt)
     EXPECT_EQ(run.out, "");
 }
 
-// Without a loadable library the host says which file, in the system's
-// words, and what to do when it is missing.
+// Without a loadable library beside it the host says which file, and why.
 TEST_F(HostAppPluginTest, ALibraryThatCannotBeLoadedIsNamedWithTheReason)
 {
     const struct {
         const char* pszName;
         const char* pszLibrary; // what Sonabar.dll holds; null for none
-        const char* pszAdvice;
+        const char* pszWhy;
     } kCases[] = {
-        {"missing", nullptr, "; put Sonabar.dll beside HostApp.exe"},
-        {"not a library", "not a library\n", ""},
+        {"missing", nullptr, "No such file or directory"},
+        {"not a library", "not a library\n", "not a Windows DLL"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
@@ -90,16 +89,7 @@ TEST_F(HostAppPluginTest, ALibraryThatCannotBeLoadedIsNamedWithTheReason)
             WriteFileText(directory + "Sonabar.dll", c.pszLibrary);
         const HostRun run = RunHostIn(target, {"--quiet"});
         EXPECT_EQ(run.nExit, 4u);
-        const std::string start = "HostApp: cannot load " + directory + "Sonabar.dll: ";
-        const std::string end = std::string(c.pszAdvice) + "\n";
-        ASSERT_EQ(run.err.rfind(start, 0), 0u) << run.err;
-        ASSERT_GT(run.err.size(), start.size() + end.size()) << run.err;
-        EXPECT_EQ(run.err.substr(run.err.size() - end.size()), end) << run.err;
-        // The reason, in words: neither a number nor a placeholder.
-        const std::string reason = run.err.substr(start.size(), run.err.size() - start.size() - end.size());
-        EXPECT_EQ(reason.find_first_of("%0123456789"), std::string::npos) << reason;
-        EXPECT_NE(reason.find(' '), std::string::npos) << reason;
-        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.err, "HostApp: " + directory + "Sonabar.dll: " + c.pszWhy + "\n");
     }
 }
 

@@ -158,6 +158,16 @@ TEST(OptionsTest, HelpListsEveryOption)
     EXPECT_NE(usage.find(range), std::string::npos);
 }
 
+// Scripts go by the exit status: every one, and which wins.
+TEST(OptionsTest, HelpListsEveryExitStatus)
+{
+    const std::string usage = UsageText("HostApp.exe");
+    for (const char* pszStatus :
+         {"0 played", "1 the sound file", "2 bad command", "3 the file ended", "4 the host", "5 the plug-in",
+          "6 played through", "7 a fault", "130 interrupted", "the first of 7, 4, 5, 130, 6, 3"})
+        EXPECT_NE(usage.find(pszStatus), std::string::npos) << pszStatus;
+}
+
 // The help reads whole in a console of 80 columns, the program named as
 // the user typed it.
 TEST(OptionsTest, HelpLinesFitIn79Columns)

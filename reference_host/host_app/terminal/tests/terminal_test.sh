@@ -1,8 +1,9 @@
 #!/bin/sh
 # The host's live display on a terminal: script(1) gives it a pseudo-terminal.
-# Usage: terminal_test.sh RUN_WIN32 HOST_APP fast|paced|interrupt|window|resize|settings CONSOLE_RESIZE CONSOLE_STATE
+# Usage: terminal_test.sh RUN_WIN32 HOST_APP fast|paced|interrupt|window|resize|settings|fault CONSOLE_RESIZE
+#            CONSOLE_STATE FAULTING_SONABAR
 set -eu
-run_win32=$1 host=$2 mode=$3 console_resize=$4 console_state=$5
+run_win32=$1 host=$2 mode=$3 console_resize=$4 console_state=$5 faulting_sonabar=$6
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 esc=$(printf '\033')
@@ -38,7 +39,8 @@ elif [ "$mode" = resize ]; then
     grep -q "4.97 s of 5.00 s" "$out" || fail "no time of the last block"
 elif [ "$mode" = settings ]; then
     # The console outlives the program, and the shell and the next program
-    # go on using its code page and mode: the host leaves both as it found them.
+    # go on using its code page, mode and attributes: the host leaves them as
+    # it found them.
     report=$(mktemp)
     trap 'rm -f "$out" "$report"' EXIT
     # What console_state says goes to a file: Wine redraws what reaches the terminal.
@@ -48,6 +50,28 @@ elif [ "$mode" = settings ]; then
     [ -n "$before" ] || fail "console_state said nothing: $(cat "$report")"
     [ "$after" = "$before" ] || fail "the host left the console at $after; it found it at $before"
     grep -q "4.97 s of 5.00 s" "$out" || fail "no time of the last block"
+elif [ "$mode" = fault ]; then
+    # The plug-in faults while the display plays: the host ends the display
+    # as it ends a finished one, leaves the console as it found it, and says
+    # what happened in one line on standard error, with status 7.
+    report=$(mktemp)
+    trap 'rm -f "$out" "$report"' EXIT
+    status=0
+    script -qec "'$run_win32' '$console_state' '$host' --fast --bands 1 --dll '$faulting_sonabar' 2>'$report'" \
+        /dev/null > "$out" || status=$?
+    [ "$status" -eq 7 ] || fail "exit status $status after a fault, 7 expected: $(cat "$report")"
+    before=$(sed -n 's/^before: //p' "$report")
+    after=$(sed -n 's/^after: //p' "$report")
+    [ -n "$before" ] || fail "console_state said nothing: $(cat "$report")"
+    [ "$after" = "$before" ] || fail "the host left the console at $after; it found it at $before"
+    said=$(grep -v '^before: \|^after: ' "$report" | tr -d '\r')
+    case "$said" in
+    "HostApp: access violation (0xC0000005) at Sonabar.dll+0x"*) ;;
+    *) fail "not one line on the fault: $said" ;;
+    esac
+    [ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] || fail "more than the fault's line: $said"
+    grep -q "0 Hz " "$out" || fail "no frame drawn before the fault"
+    grep -q "${esc}\[0m" "$out" || fail "the display was not ended: its attributes are not reset"
 elif [ "$mode" = window ]; then
     # Windows of many sizes in tmux, a terminal that keeps a scrollback a
     # test can count: the display fits each, redrawn in place, with a long
