@@ -1,6 +1,7 @@
 #include "reference_host/host_app/program/run_outputs.h"
 
 #include "reference_host/host_app/outputs/csv_format.h"
+#include "reference_host/host_app/outputs/file_facts.h"
 #include "reference_host/host_app/outputs/output_check.h"
 #include "reference_host/host_app/picture/picture.h"
 #include "reference_host/host_app/program/complaint.h"
@@ -57,8 +58,8 @@ bool OutputsAllowed(const Options& options, const Console& console, const Sound&
         targets.push_back({"--png", OutputKind::kPicture, options.pngFile, ExamineFile(options.pngFile)});
     if (!options.csvFile.empty() && options.csvFile != "-")
         targets.push_back({"--csv", OutputKind::kLevels, options.csvFile, ExamineFile(options.csvFile)});
-    const std::string refusal =
-        CheckOutputs(targets, sound.facts.identity.empty() ? nullptr : &sound.facts, options.bForce);
+    const bool bSoundIsFile = sound.facts.bExists && !sound.facts.bIsDevice;
+    const std::string refusal = CheckOutputs(targets, bSoundIsFile ? &sound.facts : nullptr, options.bForce);
     if (!refusal.empty())
         Complain(console, refusal);
     return refusal.empty();

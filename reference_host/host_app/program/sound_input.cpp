@@ -1,6 +1,6 @@
 #include "reference_host/host_app/program/sound_input.h"
 
-#include "reference_host/host_app/outputs/output_file.h"
+#include "reference_host/host_app/outputs/file_facts.h"
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/standard_input.h"
 #include "reference_host/host_app/program/run_messages.h"
@@ -25,7 +25,7 @@ bool OpenInput(const std::string& name, const std::string& program, const Consol
             Complain(console, ConsoleInputText(program));
             return false;
         }
-        sound.facts.identity = StandardInputIdentity();
+        sound.facts = StandardInputFacts();
         sound.fileSource.reset(new FileSource(BinaryStandardInput()));
         return true;
     }

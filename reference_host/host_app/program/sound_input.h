@@ -21,7 +21,7 @@ using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
 struct Sound {
     DemoSignal demo;
-    // The sound file's identity is empty for the built-in signal and a pipe.
+    // No file exists for the built-in signal and a pipe.
     FileFacts facts;
     FilePtr file;
     uint64_t cbInput = kUnknownSize;
