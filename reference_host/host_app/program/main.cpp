@@ -28,6 +28,20 @@ std::string CurrentDirectory()
     return Utf8(directory);
 }
 
+// What the options ask for: --help, --version or a run; its exit status.
+int Command(const Options& options, const std::string& program, const Console& console)
+{
+    if (options.bHelp) {
+        console.Out(UsageText(program));
+        return kPlayed;
+    }
+    if (options.bVersion) {
+        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText(options.dllFile) + "\n");
+        return kPlayed;
+    }
+    return Run(options, program, console);
+}
+
 }
 
 int wmain(int argc, wchar_t** argv)
@@ -45,13 +59,10 @@ int wmain(int argc, wchar_t** argv)
         Complain(console, error);
         return kBadCommandLine;
     }
-    if (options.bHelp) {
-        console.Out(UsageText(program));
-        return kPlayed;
-    }
-    if (options.bVersion) {
-        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" + SonabarVersionText(options.dllFile) + "\n");
-        return kPlayed;
-    }
-    return Run(options, program, console);
+    const int nStatus = Command(options, program, console);
+    // Lost output comes first, as in a run.
+    if (console.OutputError().empty())
+        return nStatus;
+    Complain(console, "standard output: cannot write: " + console.OutputError());
+    return kHostFailure;
 }

@@ -9,6 +9,12 @@
 
 namespace {
 
+// An output as messages name it.
+std::string OutputName(const std::string& path)
+{
+    return path == "-" ? "standard output" : path;
+}
+
 // The output named path, if one is; false after saying why it cannot be written.
 bool OpenOutput(const Console& console, const std::string& path, std::unique_ptr<OutputFile>& output)
 {
@@ -17,7 +23,7 @@ bool OpenOutput(const Console& console, const std::string& path, std::unique_ptr
     output.reset(new OutputFile);
     if (output->Open(path))
         return true;
-    Complain(console, path + ": " + output->Error());
+    Complain(console, OutputName(path) + ": " + output->Error());
     return false;
 }
 
@@ -80,7 +86,7 @@ bool WriteOutputs(const Options& options, const Console& console, const RunInfo&
     bool bWritten = true;
     if (outputs.csv) {
         if (!outputs.csv->Commit()) {
-            Complain(console, options.csvFile + ": " + outputs.csv->Error());
+            Complain(console, OutputName(options.csvFile) + ": " + outputs.csv->Error());
             bWritten = false;
         } else if (!bQuiet) {
             console.Out("levels: " + options.csvFile + "\n");

@@ -92,13 +92,13 @@ TEST_F(HostAppDllTest, AFileThatCannotBeTheLibraryIsNamedWithWhy)
         std::string dll;
         std::string start, end;
     } kCases[] = {
-        {"missing", missing, "HostApp: cannot load " + missing + ": ", "\n"},
+        {"missing", missing, "HostApp: cannot load " + missing + ": ", "\r\n"},
         {"64-bit", x64,
          "HostApp: cannot load " + x64 +
              ": a 64-bit (x64) DLL: HostApp, as every host of Sonabar, is a 32-bit x86 program and loads only such "
-             "DLLs\n",
+             "DLLs\r\n",
          ""},
-        {"without GetFFTSp", tonewerk, "HostApp: " + tonewerk + " exports no GetFFTSp: it is no Sonabar.dll\n", ""},
+        {"without GetFFTSp", tonewerk, "HostApp: " + tonewerk + " exports no GetFFTSp: it is no Sonabar.dll\r\n", ""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);

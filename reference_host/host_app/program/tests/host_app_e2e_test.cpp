@@ -5,6 +5,7 @@
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/picture/picture.h"
 #include "reference_host/host_app/picture/picture_layout.h"
+#include "reference_host/host_app/text/line_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,7 @@ TEST_F(HostAppTest, HelpPrintsTheUsage)
 {
     const HostRun run = RunHost({"--help"});
     EXPECT_EQ(run.nExit, 0u);
-    EXPECT_EQ(run.out, UsageText(HostProgram()));
+    EXPECT_EQ(run.out, WindowsLineEnds(UsageText(HostProgram())));
     EXPECT_EQ(run.err, "");
 }
 
@@ -271,7 +272,7 @@ TEST_F(HostAppTest, ABadFileGivesOneLineNamingItAndAnExitStatus)
         WriteFileBytes(wav, c.file);
         const HostRun run = RunHost({wav, "--csv", csv});
         EXPECT_EQ(run.nExit, c.nExit);
-        EXPECT_EQ(run.err, "HostApp: " + wav + ": " + c.pszError + "\n");
+        EXPECT_EQ(run.err, "HostApp: " + wav + ": " + c.pszError + "\r\n");
         if (c.nBlocksPlayed == 0)
             EXPECT_FALSE(FileExists(csv));
         else
@@ -291,7 +292,7 @@ TEST_F(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
     for (const auto& c : kCases) {
         const HostRun run = RunHost({c.first});
         EXPECT_EQ(run.nExit, 1u);
-        EXPECT_EQ(run.err, "HostApp: " + c.first + ": " + c.second + "\n");
+        EXPECT_EQ(run.err, "HostApp: " + c.first + ": " + c.second + "\r\n");
         EXPECT_EQ(run.out, "");
     }
 }
@@ -322,7 +323,7 @@ TEST_F(HostAppTest, ANonsenseOptionGivesOneLineAndStatus2)
 {
     const HostRun run = RunHost({"--png", "a.png", "--louder"});
     EXPECT_EQ(run.nExit, 2u);
-    EXPECT_EQ(run.err, "HostApp: unknown option --louder (--help lists them)\n");
+    EXPECT_EQ(run.err, "HostApp: unknown option --louder (--help lists them)\r\n");
     EXPECT_EQ(run.out, "");
     // The host runs in the test's directory: a relative output would be there.
     EXPECT_FALSE(FileExists(WorkPath("a.png")));

@@ -121,7 +121,7 @@ TEST_F(HostAppInputTest, StandardInputThatFailsSaysSo)
         SCOPED_TRACE(c.pszName);
         const HostRun run = RunHostPiped(c.input, {"-", "--bands", "8"});
         EXPECT_EQ(run.nExit, c.nExit);
-        EXPECT_EQ(run.err, "HostApp: " + c.error + "\n");
+        EXPECT_EQ(run.err, "HostApp: " + c.error + "\r\n");
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(HostAppInputTest, ALongStreamShowsProgressWithoutATotal)
     const FmtFields fields{1, 1, 8000, 8, false};
     const HostRun longRun = RunHostPiped(Streamed(fields, Bytes(130 * 8000, 0x80), 0xFFFFFFFF), {"-"});
     EXPECT_EQ(longRun.nExit, 0u) << longRun.err;
-    EXPECT_EQ(longRun.err, "HostApp: 1:00 played\nHostApp: 2:00 played\n");
+    EXPECT_EQ(longRun.err, "HostApp: 1:00 played\r\nHostApp: 2:00 played\r\n");
     const HostRun shortRun = RunHostPiped(Streamed(fields, Bytes(59 * 8000, 0x80), 0xFFFFFFFF), {"-"});
     EXPECT_EQ(shortRun.nExit, 0u) << shortRun.err;
     EXPECT_EQ(shortRun.err, "");
@@ -147,7 +147,7 @@ TEST_F(HostAppInputTest, AnOutputNeverGoesOverTheFileOnStandardInput)
     const HostRun run = RunHostReading(path, {"-", "--csv", path, "--force"});
     EXPECT_EQ(run.nExit, 2u);
     EXPECT_EQ(run.err, "HostApp: --csv " + path +
-                           ": that is the sound file being played; the levels need a file of their own\n");
+                           ": that is the sound file being played; the levels need a file of their own\r\n");
     EXPECT_EQ(ReadFileText(path), std::string(wav.begin(), wav.end()));
     EXPECT_EQ(RunHostReading(path, {"-", "--bands", "8"}).out, RunHostPiped(wav, {"-", "--bands", "8"}).out);
 }
@@ -165,7 +165,7 @@ TEST_F(HostAppInputTest, AWrongByteRateIsAWarningAndPlays)
     EXPECT_EQ(run.nExit, 0u);
     EXPECT_EQ(run.err, "HostApp: " + path +
                            ": the header's byte rate is 8000, not 32000; playing 8000 Hz of 4-byte frames as its "
-                           "sample rate and block align say\n");
+                           "sample rate and block align say\r\n");
     EXPECT_EQ(Lines(run.out).at(0), Summary("byte rate.wav", "1.02 s"));
     ASSERT_EQ(RunHost({WorkPath("right byte rate.wav"), "--bands", "8", "--csv", WorkPath("right.csv")}).nExit, 0u);
     EXPECT_EQ(CsvRows(WorkPath("byte rate.csv")), CsvRows(WorkPath("right.csv")));
@@ -184,7 +184,7 @@ TEST_F(HostAppInputTest, AFileOfAnotherFormatIsNamedWithHowToPlayIt)
     EXPECT_EQ(run.err, "HostApp: " + path +
                            ": a FLAC file, not RIFF/WAVE; play it through sox or ffmpeg into standard input: sox \"" +
                            path + "\" -t wav - | " + HostProgram() + " -, or ffmpeg -i \"" + path + "\" -f wav - | " +
-                           HostProgram() + " -\n");
+                           HostProgram() + " -\r\n");
     EXPECT_EQ(run.out, "");
 }
 

@@ -272,7 +272,7 @@ TEST_F(HostAppOutputsTest, AFailedRunKeepsThePreviousOutputs)
     WriteFileBytes(wav, RiffWave({Chunk("fmt ", FmtBody(fields)), Chunk("data", {}, 4000)}));
     const HostRun run = RunHost({wav, "--png", png, "--csv", csv});
     EXPECT_EQ(run.nExit, 1u);
-    EXPECT_EQ(run.err, "HostApp: " + wav + ": no samples: the file ends where its data chunk begins\n");
+    EXPECT_EQ(run.err, "HostApp: " + wav + ": no samples: the file ends where its data chunk begins\r\n");
     EXPECT_EQ(ReadFileText(png), oldPng);
     EXPECT_EQ(ReadFileText(csv), oldCsv);
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());

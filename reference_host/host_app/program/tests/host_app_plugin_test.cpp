@@ -46,7 +46,7 @@ TEST_F(HostAppPluginTest, ABrokenTransformModuleIsShownOnStandardErrorWithStatus
         RunHostIn(HostDirectory("null factory", L"tonewerk_null_factory\\"), {"--quiet", ToneFile(), "--csv", csv});
     EXPECT_EQ(run.nExit, 5u);
     EXPECT_EQ(run.err, "HostApp: debugger output: \xE2\x96\xA0"
-                       "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n");
+                       "ERROR - pGuid==NULL - GetVexaIF CreateInterface\r\n");
     EXPECT_EQ(run.out, "");
     const std::vector<std::vector<double>> rows = CsvRows(csv);
     ASSERT_EQ(rows.size(), 3u);
@@ -91,7 +91,7 @@ TEST_F(HostAppPluginTest, ALibraryThatCannotBeLoadedIsNamedWithTheReason)
         const HostRun run = RunHostIn(target, {"--quiet"});
         EXPECT_EQ(run.nExit, 4u);
         const std::string start = "HostApp: cannot load " + directory + "Sonabar.dll: ";
-        const std::string end = std::string(c.pszAdvice) + "\n";
+        const std::string end = std::string(c.pszAdvice) + "\r\n";
         ASSERT_EQ(run.err.rfind(start, 0), 0u) << run.err;
         ASSERT_GT(run.err.size(), start.size() + end.size()) << run.err;
         EXPECT_EQ(run.err.substr(run.err.size() - end.size()), end) << run.err;

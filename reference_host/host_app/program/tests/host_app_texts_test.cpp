@@ -36,7 +36,7 @@ TEST_F(HostAppTextsTest, TheCommandsToTypeNameTheProgramAsTyped)
         EXPECT_EQ(run.nExit, 1u);
         EXPECT_EQ(run.err, "HostApp: song.flac: a FLAC file, not RIFF/WAVE; play it through sox or ffmpeg into "
                            "standard input: sox \"song.flac\" -t wav - | check\\HostApp.exe -, or ffmpeg -i "
-                           "\"song.flac\" -f wav - | check\\HostApp.exe -\n");
+                           "\"song.flac\" -f wav - | check\\HostApp.exe -\r\n");
         const HostRun help = RunHostTyped(wideFolder + L"check\\", typed, wideFolder, {"--help"});
         EXPECT_EQ(Lines(help.out).at(0), "Usage: check\\HostApp.exe [options] [--] [FILE.wav | -]");
     }

@@ -238,9 +238,13 @@ HostRun RunHostReading(const std::string& inputPath, const std::vector<std::stri
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
+    for (size_t nStart = 0, nEnd; nStart < text.size(); nStart = nEnd + 2) {
+        nEnd = text.find("\r\n", nStart);
+        if (nEnd == std::string::npos)
+            nEnd = text.size();
+        lines.push_back(text.substr(nStart, nEnd - nStart));
+        EXPECT_EQ(lines.back().find('\n'), std::string::npos) << "a line ends in LF alone: " << lines.back();
+    }
     return lines;
 }
 

@@ -55,6 +55,8 @@ HostRun RunHostTyped(const std::wstring& directory, const std::string& typed, co
 HostRun RunHostPiped(const Bytes& input, const std::vector<std::string>& args, Output output = Output::kFile);
 HostRun RunHostReading(const std::string& inputPath, const std::vector<std::string>& args);
 
+// The lines of what the host wrote to a file or a pipe, each of which
+// must end in CRLF.
 std::vector<std::string> Lines(const std::string& text);
 
 // The numbers of a CSV file's rows, without its header lines.
