@@ -47,12 +47,11 @@ std::string CheckOutputs(const std::vector<OutputTarget>& outputs, const FileFac
             return named + "is a directory";
         // A new file cannot be the sound file.
         const SameFile sound = pSound && output.facts.bExists ? CompareFiles(output.facts, *pSound) : SameFile::kNo;
+        // One line, even with a long path.
         if (sound == SameFile::kYes)
-            return named + "that is the sound file being played; " +
-                   (output.kind == OutputKind::kPicture ? "the picture needs a file of its own"
-                                                        : "the levels need a file of their own");
+            return named + "that is the sound file";
         if (sound == SameFile::kMaybe)
-            return named + "may be the sound file being played, which Windows does not identify; kept";
+            return named + "may be the sound file";
         for (size_t j = 0; j < i; ++j)
             if (!output.facts.identity.empty() && outputs[j].facts.identity == output.facts.identity)
                 return named + "the same file as " + outputs[j].option + " " + outputs[j].path;

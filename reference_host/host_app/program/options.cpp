@@ -197,8 +197,8 @@ std::string UsageText(const std::string& program)
            "24 more for each doubling of the block.\n"
            "\n"
            "Sound files: RIFF/WAVE or RIFX, integer PCM of 1 to 64 bits, 32- or 64-bit\n"
-           "float, \xC2\xB5-law or A-law, any number of channels. Other formats go through sox\n"
-           "or ffmpeg into standard input, as in\n"
+           "float, mu-law or A-law, any number of channels. Other formats go through\n"
+           "sox or ffmpeg into standard input, as in\n"
            "  sox song.flac -t wav - | " +
            program +
            " -\n"

@@ -10,7 +10,6 @@
 #include "reference_host/host_app/program/run_outputs.h"
 #include "reference_host/host_app/program/sound_input.h"
 #include "reference_host/host_app/terminal/wall_clock.h"
-#include "reference_host/host_app/text/count_text.h"
 #include "reference_host/host_app/text/text_encoding.h"
 #include "reference_host/module_loading/module_file.h"
 
@@ -44,7 +43,7 @@ int Run(const Options& options, const std::string& program, const Console& conso
     }
     const bool bNoTransform = modules.NoTransform();
     if (bNoTransform)
-        Complain(console, "no Tonewerk.dll beside HostApp.exe: playing without the transform module");
+        Complain(console, "no Tonewerk.dll beside HostApp.exe: playing without the transform");
     Outputs outputs;
     if (!OpenOutputs(options, console, info, outputs))
         return kHostFailure;
@@ -53,7 +52,7 @@ int Run(const Options& options, const std::string& program, const Console& conso
     if (!options.dllFile.empty() && !shown.bQuiet)
         console.Out(PluginLines(options.dllFile));
     if (shown.bLines)
-        console.Out(RunSummary(info) + "\n");
+        console.Out(RunSummary(info));
     Played played{
         0,
         false,
@@ -71,21 +70,19 @@ int Run(const Options& options, const std::string& program, const Console& conso
         shown.progress->Finish(dPlayedSeconds);
     const bool bAnyBlock = played.history.Blocks() > 0;
     if (played.bInterrupted)
-        Complain(console, InterruptedText(dPlayedSeconds, info.dTotalSeconds, bAnyBlock));
+        Complain(console, InterruptedText(dPlayedSeconds, info.dTotalSeconds, bAnyBlock,
+                                          !options.pngFile.empty() || !options.csvFile.empty()));
     if (played.bInterrupted && !bAnyBlock)
         return kInterrupted;
     if (!bAnyBlock) {
-        Complain(console, SoundName(options.soundFile) + ": no samples: the file ends where its data chunk begins");
+        Complain(console, NoSamplesText(options.soundFile));
         return kBadSound;
     }
     const bool bWritten = WriteOutputs(options, console, info, played, outputs, shown.bQuiet);
 
     const bool bTruncated = sound.reader && sound.reader->Truncated();
     if (bTruncated)
-        Complain(console, SoundName(options.soundFile) + ": the data chunk claims " +
-                              CountText(sound.reader->ClaimedFrames(), "frame", "frames") + " but " +
-                              (options.soundFile == "-" ? "the stream" : "the file") + " holds " +
-                              std::to_string(sound.reader->FramesRead()) + "; played those");
+        Complain(console, TruncatedText(options.soundFile, sound.reader->ClaimedFrames(), sound.reader->FramesRead()));
     // The most serious first: lost output, then levels that mean nothing
     // (the library says on the debugger output when it cannot make a
     // spectrum), then a run cut short by the user, then a short file.

@@ -1,19 +1,65 @@
 #include "reference_host/host_app/program/run_messages.h"
 
+#include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/terminal/message_lines.h"
+#include "reference_host/host_app/text/count_text.h"
+
+namespace {
+
+// Whether a line of a message fits, with the blanks that lead it.
+bool FitsInALine(const std::string& line)
+{
+    return DisplayWidth("  " + line) <= kMostColumns;
+}
+
+std::string InputName(const std::string& soundFile)
+{
+    return soundFile == "-" ? "the stream" : "the file";
+}
+
+}
+
+std::string SoundName(const std::string& soundFile)
+{
+    return soundFile == "-" ? "standard input" : soundFile;
+}
+
 std::string ConversionHint(const std::string& soundFile, const std::string& program)
 {
     const std::string play = " -f wav - | " + program + " -";
     if (soundFile == "-")
-        return "play it through ffmpeg or sox on the way in, as in ... | ffmpeg -i -" + play;
+        return "play it through ffmpeg or sox on the way in, as in\n... | ffmpeg -i -" + play;
+    // Each command on a line of its own, to be pasted as it is; where the
+    // path makes one too wide, FILE stands for it.
     const std::string quoted = "\"" + soundFile + "\"";
-    return "play it through sox or ffmpeg into standard input: sox " + quoted + " -t wav - | " + program + " -, " +
-           "or ffmpeg -i " + quoted + play;
+    const std::string ffmpeg = "ffmpeg -i " + quoted + play;
+    const bool bPathFits = FitsInALine(ffmpeg);
+    const std::string file = bPathFits ? quoted : "FILE";
+    return std::string("play it through sox or ffmpeg into standard input") + (bPathFits ? ":" : ", FILE its path:") +
+           "\nsox " + file + " -t wav - | " + program + " -\nffmpeg -i " + file + play;
 }
 
 std::string ConsoleInputText(const std::string& program)
 {
-    return "standard input is a terminal, not a sound file: pipe one into it, as in sox song.flac -t wav - | " +
+    return "standard input is a console, not a sound file: pipe one into it, as in\nsox song.flac -t wav - | " +
            program + " -";
+}
+
+std::string SoundErrorText(const std::string& soundFile, const std::string& error, bool bOtherFormat,
+                           const std::string& program)
+{
+    return SoundName(soundFile) + ": " + error + (bOtherFormat ? "\n" + ConversionHint(soundFile, program) : "");
+}
+
+std::string NoSamplesText(const std::string& soundFile)
+{
+    return SoundName(soundFile) + ": no samples: " + InputName(soundFile) + " ends where its data chunk begins";
+}
+
+std::string TruncatedText(const std::string& soundFile, uint64_t nClaimedFrames, uint64_t nFramesRead)
+{
+    return SoundName(soundFile) + ": the data chunk claims " + CountText(nClaimedFrames, "frame", "frames") + " but " +
+           InputName(soundFile) + " holds " + std::to_string(nFramesRead) + "; played those";
 }
 
 std::string PluginSummary(const PluginFacts& plugin, const PluginFacts& release)

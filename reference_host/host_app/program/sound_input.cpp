@@ -39,16 +39,12 @@ bool OpenInput(const std::string& name, const std::string& program, const Consol
         Complain(console, name + ": cannot open: " + strerror(errno));
         return false;
     }
-    sound.cbInput = sound.facts.cbSize;
+    // A pipe or a device, a FIFO say, is as long as its writer makes it.
+    sound.cbInput = sound.facts.bIsDevice ? kUnknownSize : sound.facts.cbSize;
     sound.fileSource.reset(new FileSource(sound.file.get()));
     return true;
 }
 
-}
-
-std::string SoundName(const std::string& soundFile)
-{
-    return soundFile == "-" ? "standard input" : soundFile;
 }
 
 bool OpenSound(const Options& options, const std::string& program, const Console& console, Sound& sound, RunInfo& info)
@@ -63,8 +59,7 @@ bool OpenSound(const Options& options, const std::string& program, const Console
     sound.reader.reset(new WavReader(*sound.fileSource, sound.cbInput));
     std::string error;
     if (!sound.reader->Open(error)) {
-        Complain(console, SoundName(name) + ": " + error +
-                              (sound.reader->OtherFormat() ? "; " + ConversionHint(name, program) : ""));
+        Complain(console, SoundErrorText(name, error, sound.reader->OtherFormat(), program));
         return false;
     }
     if (!sound.reader->Warning().empty())

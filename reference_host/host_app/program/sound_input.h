@@ -30,9 +30,6 @@ struct Sound {
     FrameSource* pSource = &demo;
 };
 
-// The sound file as messages name it: "-" is standard input.
-std::string SoundName(const std::string& soundFile);
-
 // Opens the sound file the options name, if any, and says in info what is
 // played; false after saying why it cannot be, and for a sound of another
 // format how to play it through program.

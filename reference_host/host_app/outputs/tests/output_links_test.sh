@@ -53,10 +53,10 @@ ln -s song.wav "$work/here/song-link.wav"
 for force in "" --force; do
     name="--png through a link to the sound file${force:+, $force}"
     # shellcheck disable=SC2086
-    "$run_win32" "$host" --quiet $force --png "$work/here/song-link.wav" "$song" 2>"$work/err"
+    (cd "$work/here" && "$run_win32" "$host" --quiet $force --png song-link.wav song.wav 2>"$work/err")
     status=$?
     [ "$status" -eq 2 ] || fail "exit status $status, 2 expected"
-    grep -q "^HostApp: --png .*song-link.wav: that is the sound file being played" "$work/err" ||
+    [ "$(cat "$work/err")" = "$(printf 'HostApp: --png song-link.wav: that is the sound file\r')" ] ||
         fail "standard error: $(cat "$work/err")"
     cmp -s "$song" "$work/song.copy" || fail "the sound file changed"
     [ "$(readlink "$work/here/song-link.wav")" = song.wav ] || fail "the link is gone"
@@ -70,12 +70,11 @@ for option in --csv --png; do
     for target in song.wav song-link.wav; do
         name="$option $target, the file on standard input"
         cp "$work/song.copy" "$song"
-        "$run_win32" "$host" --quiet --force "$option" "$work/here/$target" - < "$song" 2>"$work/err"
+        (cd "$work/here" && "$run_win32" "$host" --quiet --force "$option" "$target" - < "$song" 2>"$work/err")
         status=$?
         [ "$status" -eq 2 ] || fail "exit status $status, 2 expected"
-        grep -q "^HostApp: $option .*$target: may be the sound file" "$work/err" ||
+        [ "$(cat "$work/err")" = "$(printf 'HostApp: %s %s: may be the sound file\r' "$option" "$target")" ] ||
             fail "standard error: $(cat "$work/err")"
-        [ "$(wc -l < "$work/err")" -eq 1 ] || fail "more than one line: $(cat "$work/err")"
         cmp -s "$song" "$work/song.copy" || fail "the sound file changed"
         [ "$(readlink "$work/here/song-link.wav")" = song.wav ] || fail "the link is gone"
         no_temporary_files

@@ -105,10 +105,12 @@ TEST_F(HostAppDllTest, AFileThatCannotBeTheLibraryIsNamedWithWhy)
         const HostRun run = RunHost({"--dll", c.dll, "--csv", WorkPath("refused.csv")});
         EXPECT_EQ(run.nExit, 4u);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-        EXPECT_EQ(run.err.rfind(c.start, 0), 0u) << run.err;
-        EXPECT_GE(run.err.size(), c.start.size() + c.end.size()) << run.err;
-        EXPECT_EQ(run.err.substr(run.err.size() - c.end.size()), c.end) << run.err;
+        const std::vector<std::string> complaints = Complaints(run.err);
+        ASSERT_EQ(complaints.size(), 1u) << run.err;
+        const std::string said = complaints[0] + "\r\n";
+        EXPECT_EQ(said.rfind(c.start, 0), 0u) << run.err;
+        EXPECT_GE(said.size(), c.start.size() + c.end.size()) << run.err;
+        EXPECT_EQ(said.substr(said.size() - c.end.size()), c.end) << run.err;
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(HostAppPluginTest, WithoutTonewerkTheHostSaysSoAndTheLibraryReportsIt)
     EXPECT_EQ(run.nExit, 5u);
     const std::vector<std::string> lines = Lines(run.err);
     ASSERT_EQ(lines.size(), 2u) << run.err;
-    EXPECT_EQ(lines[0], "HostApp: no Tonewerk.dll beside HostApp.exe: playing without the transform module");
+    EXPECT_EQ(lines[0], "HostApp: no Tonewerk.dll beside HostApp.exe: playing without the transform");
     EXPECT_EQ(lines[1].rfind("HostApp: debugger output: ", 0), 0u) << lines[1];
     EXPECT_EQ(run.out, "");
 }
@@ -92,14 +92,16 @@ TEST_F(HostAppPluginTest, ALibraryThatCannotBeLoadedIsNamedWithTheReason)
         EXPECT_EQ(run.nExit, 4u);
         const std::string start = "HostApp: cannot load " + directory + "Sonabar.dll: ";
         const std::string end = std::string(c.pszAdvice) + "\r\n";
-        ASSERT_EQ(run.err.rfind(start, 0), 0u) << run.err;
-        ASSERT_GT(run.err.size(), start.size() + end.size()) << run.err;
-        EXPECT_EQ(run.err.substr(run.err.size() - end.size()), end) << run.err;
+        // The message as it was made, its lines joined again.
+        const std::string said = Complaints(run.err).at(0) + "\r\n";
+        ASSERT_EQ(said.rfind(start, 0), 0u) << run.err;
+        ASSERT_GT(said.size(), start.size() + end.size()) << run.err;
+        EXPECT_EQ(said.substr(said.size() - end.size()), end) << run.err;
         // The reason, in words: neither a number nor a placeholder.
-        const std::string reason = run.err.substr(start.size(), run.err.size() - start.size() - end.size());
+        const std::string reason = said.substr(start.size(), said.size() - start.size() - end.size());
         EXPECT_EQ(reason.find_first_of("%0123456789"), std::string::npos) << reason;
         EXPECT_NE(reason.find(' '), std::string::npos) << reason;
-        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(Complaints(run.err).size(), 1u) << run.err;
     }
 }
 

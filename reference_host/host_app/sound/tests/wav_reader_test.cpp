@@ -418,24 +418,31 @@ std::vector<BadFileCase> BadFiles()
         {"text", text, "not a RIFF/WAVE file"},
         {"RIFF of another form", riffAvi, "not a RIFF/WAVE file"},
         {"RIFX of another form", rifxAvi, "not a RIFF/WAVE file"},
-        {"shorter than a RIFF header", {'R', 'I', 'F', 'F', 0, 0}, "not a RIFF/WAVE file"},
+        {"shorter than a RIFF header",
+         {'R', 'I', 'F', 'F', 0, 0},
+         "truncated header: the file ends inside the RIFF header"},
+        {"shorter than a RIFX header", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A'}, "ends inside the RIFF header"},
+        {"shorter than a header, of another kind", {'R', 'I', 'F', 'Z'}, "not a RIFF/WAVE file"},
         {"nothing after the form", RiffWave({}), "no fmt chunk"},
         {"no data chunk", RiffWave({fmt, Chunk("LIST", {1, 2})}), "no data chunk"},
-        {"data before fmt", RiffWave({data, fmt}), "data chunk before the fmt chunk"},
+        {"data before fmt", RiffWave({data, fmt}), "no fmt chunk before the data chunk"},
+        {"data without fmt", RiffWave({data}), "no fmt chunk before the data chunk"},
         {"two fmt chunks", RiffWave({fmt, fmt, data}), "two fmt chunks"},
-        {"fmt too short", RiffWave({Chunk("fmt ", Bytes(14, 0)), data}), "fmt chunk of 14 bytes"},
-        {"fmt implausibly long", RiffWave({Chunk("fmt ", FmtBody(pcm16), 100000), data}), "fmt chunk of 100000 bytes"},
+        {"fmt too short", RiffWave({Chunk("fmt ", Bytes(14, 0)), data}),
+         "inconsistent header: fmt chunk of 14 bytes, 16 at least"},
+        {"fmt implausibly long", RiffWave({Chunk("fmt ", FmtBody(pcm16), 100000), data}),
+         "fmt chunk of 100000 bytes, 1024 at most"},
         {"ends inside fmt", cutInsideFmt, "truncated header: the file ends inside the fmt chunk"},
         {"ends inside a chunk header", cutInsideHeader, "ends inside a chunk header"},
         {"ends inside another chunk", RiffWave({fmt, Chunk("LIST", {1, 2}, 5000)}), "ends inside the 'LIST' chunk"},
         {"ends inside a chunk of an unprintable name", RiffWave({fmt, Chunk("\x01\n\x7FZ", {1, 2}, 5000)}),
          "ends inside the '???Z' chunk"},
         {"ADPCM", WithFmt(FmtWith(pcm16, 0, 2)),
-         "unsupported encoding: format tag 2 (only integer PCM, float, \xC2\xB5-law and A-law are supported)"},
+         "unsupported encoding: format tag 2 (only integer PCM, float, mu-law and A-law are supported)"},
         {"0-bit PCM", WithFmt(FmtWith(pcm16, 14, 0)), "unsupported encoding: 0-bit integer PCM"},
         {"72-bit PCM", WithFmt(FmtBody({1, 1, 48000, 72, false})), "unsupported encoding: 72-bit integer PCM"},
         {"16-bit float", WithFmt(FmtBody({3, 2, 48000, 16, false})), "unsupported encoding: 16-bit float"},
-        {"16-bit \xC2\xB5-law", WithFmt(FmtBody({7, 1, 8000, 16, false})), "unsupported encoding: 16-bit \xC2\xB5-law"},
+        {"16-bit mu-law", WithFmt(FmtBody({7, 1, 8000, 16, false})), "unsupported encoding: 16-bit mu-law"},
         {"4-bit A-law", WithFmt(FmtBody({6, 1, 8000, 4, false})), "unsupported encoding: 4-bit A-law"},
         {"extensible of another subformat", WithFmt(unknownSubformat), "unsupported encoding: WAVE_FORMAT_EXTENSIBLE"},
         {"extensible without its extension", WithFmt(shortExtension), "without its 22-byte extension"},
@@ -448,7 +455,8 @@ std::vector<BadFileCase> BadFiles()
          "inconsistent header: block align 8, expected 6"},
         {"empty data chunk", RiffWave({fmt, Chunk("data", {})}), "no samples: the data chunk is empty"},
         {"empty data chunk, other chunks after it", emptyThenList, "no samples"},
-        {"data chunk smaller than a frame", RiffWave({fmt, Chunk("data", {1, 2, 3})}), "no samples"},
+        {"data chunk smaller than a frame", RiffWave({fmt, Chunk("data", {1, 2, 3})}),
+         "no samples: the data chunk holds 3 bytes, less than a frame of 4"},
     };
 }
 
@@ -460,6 +468,25 @@ TEST(WavReaderTest, NamesWhatIsWrongWithABadFile)
         EXPECT_FALSE(result.bOpened);
         EXPECT_NE(result.error.find(c.pszError), std::string::npos) << result.error;
         EXPECT_FALSE(result.bOtherFormat);
+    }
+}
+
+// A stream is no file: what it is called says so, and a pipe that ends at
+// once (under Wine, one whose writer has not opened it yet) is not empty.
+TEST(WavReaderTest, NamesAStreamThatEndsEarlyAsAStream)
+{
+    const FmtFields pcm16;
+    Bytes cutInsideFmt = RiffWave({Chunk("fmt ", FmtBody(pcm16))});
+    cutInsideFmt.resize(cutInsideFmt.size() - 6);
+    const std::pair<Bytes, const char*> kCases[] = {
+        {{}, "the stream ends before its first byte"},
+        {{'R', 'I', 'F', 'F'}, "truncated header: the stream ends inside the RIFF header"},
+        {cutInsideFmt, "truncated header: the stream ends inside the fmt chunk"},
+    };
+    for (const auto& c : kCases) {
+        const ReadResult result = ReadAll(c.first, 1000, Input::kPipe);
+        EXPECT_FALSE(result.bOpened);
+        EXPECT_EQ(result.error, c.second);
     }
 }
 
