@@ -61,11 +61,11 @@ bool OutputFile::Open(const std::string& target)
     if (m_bDevice) {
         m_hFile = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               0, nullptr);
-        return m_hFile != INVALID_HANDLE_VALUE || Fail("cannot write: " + LastErrorText());
+        return m_hFile != INVALID_HANDLE_VALUE || Fail(LastErrorText());
     }
     m_temporary = m_target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     m_hFile = CreateFileW(m_temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return m_hFile != INVALID_HANDLE_VALUE || Fail("cannot write: " + LastErrorText());
+    return m_hFile != INVALID_HANDLE_VALUE || Fail(LastErrorText());
 }
 
 bool OutputFile::Write(const std::string& bytes)
@@ -84,7 +84,7 @@ bool OutputFile::Flush()
         if (!WriteFile(m_hFile, m_pending.data() + nDone, static_cast<DWORD>(m_pending.size() - nDone), &cbWritten,
                        nullptr) ||
             cbWritten == 0)
-            return Fail("cannot write: " + LastErrorText());
+            return Fail(LastErrorText());
         nDone += cbWritten;
     }
     m_pending.clear();
@@ -100,9 +100,9 @@ bool OutputFile::Commit()
     const bool bClosed = CloseHandle(m_hFile) != 0;
     m_hFile = INVALID_HANDLE_VALUE;
     if (m_bDevice)
-        return bClosed || Fail("cannot write: " + LastErrorText());
+        return bClosed || Fail(LastErrorText());
     if (!bClosed || !PutInPlace(m_temporary, m_target)) {
-        const std::string error = "cannot write: " + LastErrorText();
+        const std::string error = LastErrorText();
         DeleteFileW(m_temporary.c_str());
         return Fail(error);
     }

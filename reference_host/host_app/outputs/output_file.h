@@ -24,7 +24,7 @@ public:
     bool Write(const std::string& bytes);
     // Puts the complete file in place of the target.
     bool Commit();
-    // Why the last call failed.
+    // Why the last call failed, in Windows' words.
     const std::string& Error() const { return m_error; }
 
 private:

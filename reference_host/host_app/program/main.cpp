@@ -10,6 +10,7 @@
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/program/program_name.h"
 #include "reference_host/host_app/program/run.h"
+#include "reference_host/host_app/program/run_messages.h"
 #include "reference_host/host_app/terminal/console.h"
 #include "reference_host/host_app/terminal/win32_console_calls.h"
 #include "reference_host/host_app/text/text_encoding.h"
@@ -63,6 +64,6 @@ int wmain(int argc, wchar_t** argv)
     // Lost output comes first, as in a run.
     if (console.OutputError().empty())
         return nStatus;
-    Complain(console, "standard output: cannot write: " + console.OutputError());
+    Complain(console, CannotWriteText("standard output", console.OutputError()));
     return kHostFailure;
 }

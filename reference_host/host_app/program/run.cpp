@@ -43,7 +43,7 @@ int Run(const Options& options, const std::string& program, const Console& conso
     }
     const bool bNoTransform = modules.NoTransform();
     if (bNoTransform)
-        Complain(console, "no Tonewerk.dll beside HostApp.exe: playing without the transform");
+        Complain(console, NoTransformText());
     Outputs outputs;
     if (!OpenOutputs(options, console, info, outputs))
         return kHostFailure;

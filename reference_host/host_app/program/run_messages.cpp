@@ -51,6 +51,31 @@ std::string SoundErrorText(const std::string& soundFile, const std::string& erro
     return SoundName(soundFile) + ": " + error + (bOtherFormat ? "\n" + ConversionHint(soundFile, program) : "");
 }
 
+std::string IsADirectoryText(const std::string& path)
+{
+    return path + ": is a directory, not a sound file";
+}
+
+std::string CannotOpenText(const std::string& path, const std::string& reason)
+{
+    return path + ": cannot open: " + reason;
+}
+
+std::string NoTransformText()
+{
+    return "no Tonewerk.dll beside HostApp.exe: playing without the transform";
+}
+
+std::string OutputName(const std::string& path)
+{
+    return path == "-" ? "standard output" : path;
+}
+
+std::string CannotWriteText(const std::string& name, const std::string& reason)
+{
+    return name + ": cannot write: " + reason;
+}
+
 std::string NoSamplesText(const std::string& soundFile)
 {
     return SoundName(soundFile) + ": no samples: " + InputName(soundFile) + " ends where its data chunk begins";

@@ -24,6 +24,22 @@ std::string ConsoleInputText(const std::string& program);
 std::string SoundErrorText(const std::string& soundFile, const std::string& error, bool bOtherFormat,
                            const std::string& program);
 
+// A sound file that is a directory.
+std::string IsADirectoryText(const std::string& path);
+
+// A sound file that cannot be opened, reason being the C library's words.
+std::string CannotOpenText(const std::string& path, const std::string& reason);
+
+// A run without the transform module.
+std::string NoTransformText();
+
+// An output as messages name it: "-" is standard output.
+std::string OutputName(const std::string& path);
+
+// An output, named as OutputName names it, that cannot be written, reason
+// being Windows' words.
+std::string CannotWriteText(const std::string& name, const std::string& reason);
+
 // A data chunk that claims frames where the input ends.
 std::string NoSamplesText(const std::string& soundFile);
 

@@ -5,15 +5,10 @@
 #include "reference_host/host_app/outputs/output_check.h"
 #include "reference_host/host_app/picture/picture.h"
 #include "reference_host/host_app/program/complaint.h"
+#include "reference_host/host_app/program/run_messages.h"
 #include "reference_host/host_app/text/count_text.h"
 
 namespace {
-
-// An output as messages name it.
-std::string OutputName(const std::string& path)
-{
-    return path == "-" ? "standard output" : path;
-}
 
 // The output named path, if one is; false after saying why it cannot be written.
 bool OpenOutput(const Console& console, const std::string& path, std::unique_ptr<OutputFile>& output)
@@ -23,7 +18,7 @@ bool OpenOutput(const Console& console, const std::string& path, std::unique_ptr
     output.reset(new OutputFile);
     if (output->Open(path))
         return true;
-    Complain(console, OutputName(path) + ": " + output->Error());
+    Complain(console, CannotWriteText(OutputName(path), output->Error()));
     return false;
 }
 
@@ -47,7 +42,7 @@ bool WritePicture(const Options& options, const Console& console, const RunInfo&
         return false;
     }
     if (!png.Write(std::string(bytes.begin(), bytes.end())) || !png.Commit()) {
-        Complain(console, options.pngFile + ": " + png.Error());
+        Complain(console, CannotWriteText(options.pngFile, png.Error()));
         return false;
     }
     if (!bQuiet)
@@ -86,7 +81,7 @@ bool WriteOutputs(const Options& options, const Console& console, const RunInfo&
     bool bWritten = true;
     if (outputs.csv) {
         if (!outputs.csv->Commit()) {
-            Complain(console, OutputName(options.csvFile) + ": " + outputs.csv->Error());
+            Complain(console, CannotWriteText(OutputName(options.csvFile), outputs.csv->Error()));
             bWritten = false;
         } else if (!bQuiet) {
             console.Out("levels: " + options.csvFile + "\n");

@@ -31,12 +31,12 @@ bool OpenInput(const std::string& name, const std::string& program, const Consol
     }
     sound.facts = ExamineFile(name);
     if (sound.facts.bIsDirectory) {
-        Complain(console, name + ": is a directory, not a sound file");
+        Complain(console, IsADirectoryText(name));
         return false;
     }
     sound.file.reset(_wfopen(Utf16(name).c_str(), L"rb"));
     if (!sound.file) {
-        Complain(console, name + ": cannot open: " + strerror(errno));
+        Complain(console, CannotOpenText(name, strerror(errno)));
         return false;
     }
     // A pipe or a device, a FIFO say, is as long as its writer makes it.
