@@ -87,16 +87,15 @@ bool ReadValues(const std::map<std::string, std::string>& values, Options& parse
     if (bands == values.end()) {
         if (parsed.nBands <= nMostBands)
             return true;
-        return Fail(error, "--block " + std::to_string(parsed.nBlock) + ": holds at most " +
-                               std::to_string(nMostBands) + " bands (a quarter of it), and --bands is " +
-                               std::to_string(parsed.nBands) + " by default: give --bands " +
-                               std::to_string(nMostBands) + " or fewer");
+        return Fail(error, "--block " + std::to_string(parsed.nBlock) + " takes at most " + std::to_string(nMostBands) +
+                               " bands, not the default " + std::to_string(parsed.nBands) + ": add --bands " +
+                               std::to_string(nMostBands));
     }
     if (ParseInteger(bands->second, 1, nMostBands, parsed.nBands))
         return true;
-    return Fail(error, "--bands " + bands->second + ": must be a whole number from 1 to a quarter of --block, " +
-                           std::to_string(nMostBands) + " at " + (values.count("--block") ? "" : "the default ") +
-                           "--block " + std::to_string(parsed.nBlock));
+    return Fail(error, "--bands " + bands->second + ": must be 1 to " + std::to_string(nMostBands) + ", a quarter of " +
+                           (values.count("--block") ? "" : "the default ") + "--block " +
+                           std::to_string(parsed.nBlock));
 }
 
 }
