@@ -3,7 +3,8 @@
 # - in a Wine prefix that does not exist yet: only the program may speak,
 #   not Wine creating the prefix;
 # - on a terminal in the C locale, as a bare container or env -i has it:
-#   the help's "µ" reaches the terminal as UTF-8, not as "?".
+#   the "µ" of a file name the host names back reaches the terminal as
+#   UTF-8, not as "?".
 #
 #   run_win32_test.sh PATH_OF_TOOLS_RUN_WIN32 HOST_APP
 set -u
@@ -23,9 +24,10 @@ else
     echo "ok: a new prefix made in silence"
 fi
 
-env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE script -qec "sh '$run_win32' '$host' --help" /dev/null \
+mu=$(printf '\302\265')
+env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE script -qec "sh '$run_win32' '$host' '$work/${mu}-law.wav'" /dev/null \
     > "$work/terminal" < /dev/null
-if grep -q "$(printf '\302\265')-law" "$work/terminal"; then
+if grep -q "${mu}-law.wav" "$work/terminal"; then
     echo "ok: in the C locale the terminal gets UTF-8"
 else
     echo "FAIL: in the C locale the terminal got: $(grep -a -- '-law' "$work/terminal")"

@@ -96,6 +96,17 @@ for name in wine wine32:i386 sudo "$setup"; do
 done
 [ ! -s "$STANDIN/archs" ] || fail "the architecture was added"
 
+# The command it names runs as pasted into a shell, from a clone whose path
+# holds a blank and a quote.
+machine pasted 1000 "" "$some" ""
+clone="$work/the team's clone"
+mkdir -p "$clone/tools"
+cp "$setup" "$clone/tools/setup"
+PATH="$here/standin:$PATH" sh "$clone/tools/setup" 2> "$STANDIN/err"
+command=$(sed -n 's/.* install them as root with: //p' "$STANDIN/err")
+PATH="$here/standin:$PATH" sh -c "$command" || fail "the command failed: $command"
+expect_lines "sudo was given" "$STANDIN/sudo" "$clone/tools/setup"
+
 # No network: apt's own message and a failure, and no install.
 machine offline 0 "" "" "update"
 run_setup

@@ -1,4 +1,5 @@
-// The lines of the --csv file.
+// The lines of the --csv file, with Windows line ends, which a spreadsheet
+// and Notepad read wherever the file goes.
 #ifndef REFERENCE_HOST_HOST_APP_OUTPUTS_CSV_FORMAT_H
 #define REFERENCE_HOST_HOST_APP_OUTPUTS_CSV_FORMAT_H
 
@@ -13,7 +14,7 @@ const char kCsvFirstLineStart[] = "# HostApp levels:";
 // band's column named by the frequency in Hz of the bin it reports.
 std::string CsvHeader(uint32_t nSampleRate, int32_t nBlock, int32_t nBands);
 
-// "12,1.114558,-3,412,...\n": the block's index, the time of its first
+// "12,1.114558,-3,412,...\r\n": the block's index, the time of its first
 // sample in seconds, then its levels.
 std::string CsvRow(uint64_t nBlock, double dSeconds, const int32_t* pLevels, int32_t nBands);
 

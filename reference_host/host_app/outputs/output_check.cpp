@@ -27,6 +27,15 @@ bool LooksLikeHostCsv(const std::string& head)
     return head.rfind(kCsvFirstLineStart, 0) == 0 || head.rfind("block,time_s,band0", 0) == 0;
 }
 
+SameFile CompareFiles(const FileFacts& a, const FileFacts& b)
+{
+    if (!a.identity.empty() && !b.identity.empty())
+        return a.identity == b.identity ? SameFile::kYes : SameFile::kNo;
+    if (!a.number.empty() && !b.number.empty() && a.number != b.number)
+        return SameFile::kNo;
+    return SameFile::kMaybe;
+}
+
 std::string CheckOutputs(const std::vector<OutputTarget>& outputs, const FileFacts* pSound, bool bForce)
 {
     for (size_t i = 0; i < outputs.size(); ++i) {
@@ -34,14 +43,17 @@ std::string CheckOutputs(const std::vector<OutputTarget>& outputs, const FileFac
         if (output.facts.bIsDevice)
             continue;
         const std::string named = output.option + " " + output.path + ": ";
-        if (pSound && output.facts.identity == pSound->identity)
-            return named + "that is the sound file being played; " +
-                   (output.kind == OutputKind::kPicture ? "the picture needs a file of its own"
-                                                        : "the levels need a file of their own");
         if (output.facts.bIsDirectory)
             return named + "is a directory";
+        // A new file cannot be the sound file.
+        const SameFile sound = pSound && output.facts.bExists ? CompareFiles(output.facts, *pSound) : SameFile::kNo;
+        // One line, even with a long path.
+        if (sound == SameFile::kYes)
+            return named + "that is the sound file";
+        if (sound == SameFile::kMaybe)
+            return named + "may be the sound file";
         for (size_t j = 0; j < i; ++j)
-            if (outputs[j].facts.identity == output.facts.identity)
+            if (!output.facts.identity.empty() && outputs[j].facts.identity == output.facts.identity)
                 return named + "the same file as " + outputs[j].option + " " + outputs[j].path;
         if (output.facts.bExists && !bForce && !IsOfItsKind(output))
             return named + "exists and is not " +

@@ -10,18 +10,31 @@
 #include <string>
 #include <vector>
 
-// What the file system says about a path.
+// What the file system says about a path, or about an open file.
 struct FileFacts {
     bool bExists = false;
     bool bIsDirectory = false;
     // A device or a pipe, NUL say: written as it is, it holds no file to lose.
     bool bIsDevice = false;
-    // Equal for two paths exactly when they name the same file.
+    // Equal for two paths exactly when they name the same file: its volume
+    // and number, or, for a path that names no file, the path in full.
+    // Empty for an existing file when Windows does not tell both.
     std::string identity;
+    // The file's number on its volume, which Windows may tell where it
+    // does not tell the volume; empty when it tells neither.
+    std::string number;
+    // UINT64_MAX when Windows does not tell it.
     uint64_t cbSize = 0;
     // The first bytes of an existing file.
     std::string head;
 };
+
+enum class SameFile { kNo, kYes, kMaybe };
+
+// Whether two existing files are one. That is known for sure when Windows
+// told the identity of both; otherwise they are known to differ only when
+// their numbers do.
+SameFile CompareFiles(const FileFacts& a, const FileFacts& b);
 
 enum class OutputKind { kPicture, kLevels };
 
@@ -42,8 +55,10 @@ bool LooksLikeHostCsv(const std::string& head);
 
 // Why the first output that may not be written cannot be, as one line
 // naming it; empty when all may be written. pSound is what the file system
-// says about the sound file, null for the built-in signal; bForce lets an output go
-// over an existing file of another kind.
+// says about the sound file, null when the sound is no file on disk (the
+// built-in signal, a pipe); an existing output that may be the sound file
+// is refused as surely as one that is. bForce lets an output go over an
+// existing file of another kind.
 std::string CheckOutputs(const std::vector<OutputTarget>& outputs, const FileFacts* pSound, bool bForce);
 
 #endif

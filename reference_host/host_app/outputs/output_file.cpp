@@ -1,10 +1,9 @@
 #include "reference_host/host_app/outputs/output_file.h"
 
+#include "reference_host/host_app/outputs/file_facts.h"
 #include "reference_host/host_app/text/error_text.h"
 #include "reference_host/host_app/text/text_encoding.h"
 #include "reference_host/module_loading/module_file.h"
-
-#include <stdio.h>
 
 namespace {
 
@@ -14,45 +13,6 @@ const size_t kWriteBytes = 1 << 16;
 // The attributes a replaced output keeps: not read-only, which refuses the replacement.
 const DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-std::string FullPathKey(const std::wstring& path)
-{
-    std::wstring key = FullPath(path);
-    CharUpperBuffW(&key[0], static_cast<DWORD>(key.size()));
-    return "path " + Utf8(key);
-}
-
-std::string IdentityOf(const BY_HANDLE_FILE_INFORMATION& info)
-{
-    char identity[64];
-    snprintf(identity, sizeof identity, "file %08lx %08lx%08lx", info.dwVolumeSerialNumber, info.nFileIndexHigh,
-             info.nFileIndexLow);
-    return identity;
-}
-
-// What path names, through any links, opened for looking at only.
-HANDLE OpenToExamine(const std::wstring& path)
-{
-    return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-}
-
-bool IsOnDisk(HANDLE hFile)
-{
-    return GetFileType(hFile) == FILE_TYPE_DISK;
-}
-
-// The full path of the file a handle is open on, where its links lead.
-std::wstring FinalPath(HANDLE hFile, const std::wstring& path)
-{
-    std::wstring final(GetFinalPathNameByHandleW(hFile, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
-    const DWORD nLength =
-        GetFinalPathNameByHandleW(hFile, &final[0], static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
-    if (nLength == 0 || nLength >= final.size())
-        return FullPath(path);
-    final.resize(nLength);
-    return final;
-}
 
 // Moves the complete temporary file to the target. An existing target is
 // replaced the way Windows replaces a file, keeping its attributes and
@@ -69,48 +29,6 @@ bool PutInPlace(const std::wstring& temporary, const std::wstring& target)
                         nullptr) != 0;
 }
 
-}
-
-FileFacts ExamineFile(const std::string& path)
-{
-    FileFacts facts;
-    const std::wstring wide = Utf16(path);
-    const HANDLE hFile = OpenToExamine(wide);
-    if (hFile != INVALID_HANDLE_VALUE && !IsOnDisk(hFile)) {
-        CloseHandle(hFile);
-        facts.bExists = facts.bIsDevice = true;
-        facts.identity = FullPathKey(wide);
-        return facts;
-    }
-    BY_HANDLE_FILE_INFORMATION info;
-    if (hFile == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(hFile, &info)) {
-        if (hFile != INVALID_HANDLE_VALUE)
-            CloseHandle(hFile);
-        facts.bExists = GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
-        facts.identity = FullPathKey(wide);
-        return facts;
-    }
-    CloseHandle(hFile);
-    facts.bExists = true;
-    facts.bIsDirectory = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    facts.identity = IdentityOf(info);
-    facts.cbSize = static_cast<uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
-    if (!facts.bIsDirectory && facts.cbSize > 0) {
-        if (FILE* pFile = _wfopen(wide.c_str(), L"rb")) {
-            char head[kOutputHeadBytes];
-            facts.head.assign(head, fread(head, 1, sizeof head, pFile));
-            fclose(pFile);
-        }
-    }
-    return facts;
-}
-
-std::string OpenFileIdentity(HANDLE hFile)
-{
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!IsOnDisk(hFile) || !GetFileInformationByHandle(hFile, &info))
-        return "";
-    return IdentityOf(info);
 }
 
 OutputFile::~OutputFile()
@@ -141,20 +59,21 @@ bool OutputFile::Open(const std::string& target)
     const HANDLE hExisting = OpenToExamine(path);
     if (hExisting != INVALID_HANDLE_VALUE) {
         m_bDevice = !IsOnDisk(hExisting);
-        if (!m_bDevice)
-            m_target = FinalPath(hExisting, path);
+        const std::wstring final = m_bDevice ? L"" : FinalPath(hExisting);
+        if (!final.empty())
+            m_target = final;
         CloseHandle(hExisting);
     }
     // A device or a pipe holds no file to keep: it takes the bytes as they come.
     if (m_bDevice) {
         m_hFile = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               0, nullptr);
-        return m_hFile != INVALID_HANDLE_VALUE || Fail("cannot write: " + LastErrorText());
+        return m_hFile != INVALID_HANDLE_VALUE || Fail(LastErrorText());
     }
     m_temporary = m_target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     m_hFile = CreateFileW(m_temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (m_hFile == INVALID_HANDLE_VALUE)
-        return Fail("cannot write: " + LastErrorText());
+        return Fail(LastErrorText());
     m_atFault.reset(new FaultUndo([this] { Discard(); }));
     return true;
 }
@@ -175,7 +94,7 @@ bool OutputFile::Flush()
         if (!WriteFile(m_hFile, m_pending.data() + nDone, static_cast<DWORD>(m_pending.size() - nDone), &cbWritten,
                        nullptr) ||
             cbWritten == 0)
-            return Fail("cannot write: " + LastErrorText());
+            return Fail(LastErrorText());
         nDone += cbWritten;
     }
     m_pending.clear();
@@ -191,9 +110,9 @@ bool OutputFile::Commit()
     const bool bClosed = CloseHandle(m_hFile) != 0;
     m_hFile = INVALID_HANDLE_VALUE;
     if (m_bDevice)
-        return bClosed || Fail("cannot write: " + LastErrorText());
+        return bClosed || Fail(LastErrorText());
     if (!bClosed || !PutInPlace(m_temporary, m_target)) {
-        const std::string error = "cannot write: " + LastErrorText();
+        const std::string error = LastErrorText();
         DeleteFileW(m_temporary.c_str());
         return Fail(error);
     }

@@ -1,22 +1,13 @@
-// The host's files on disk: what a path names, and outputs that appear
-// only when complete.
+// The host's outputs, which appear only when complete.
 #ifndef REFERENCE_HOST_HOST_APP_OUTPUTS_OUTPUT_FILE_H
 #define REFERENCE_HOST_HOST_APP_OUTPUTS_OUTPUT_FILE_H
 
 #include "reference_host/host_app/faults/fault_undo.h"
-#include "reference_host/host_app/outputs/output_check.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <string>
-
-// Whether path exists, is a directory, which file it is and how it begins.
-FileFacts ExamineFile(const std::string& path);
-
-// Which file the open hFile is, as ExamineFile's identity says; empty when
-// it is no file on disk, as a pipe or a console is not.
-std::string OpenFileIdentity(HANDLE hFile);
 
 // An output written to a new temporary file beside its target and put in
 // its place once complete, so that a failed or interrupted run leaves the
@@ -37,7 +28,7 @@ public:
     bool Write(const std::string& bytes);
     // Puts the complete file in place of the target.
     bool Commit();
-    // Why the last call failed.
+    // Why the last call failed, in Windows' words.
     const std::string& Error() const { return m_error; }
 
 private:

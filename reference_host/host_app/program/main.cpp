@@ -12,6 +12,7 @@
 #include "reference_host/host_app/program/program_name.h"
 #include "reference_host/host_app/program/release_sonabar.h"
 #include "reference_host/host_app/program/run.h"
+#include "reference_host/host_app/program/run_messages.h"
 #include "reference_host/host_app/terminal/console.h"
 #include "reference_host/host_app/terminal/win32_console_calls.h"
 #include "reference_host/host_app/text/text_encoding.h"
@@ -28,6 +29,21 @@ std::string CurrentDirectory()
     std::wstring directory(GetCurrentDirectoryW(0, nullptr), L'\0');
     directory.resize(GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), &directory[0]));
     return Utf8(directory);
+}
+
+// What the options ask for: --help, --version or a run; its exit status.
+int Command(const Options& options, const std::string& program, const Console& console)
+{
+    if (options.bHelp) {
+        console.Out(UsageText(program));
+        return kPlayed;
+    }
+    if (options.bVersion) {
+        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" +
+                    PluginSummary(ExamineLibrary(LibraryPath(options.dllFile)), ThisReleaseSonabar()));
+        return kPlayed;
+    }
+    return Run(options, program, console);
 }
 
 }
@@ -48,14 +64,10 @@ int wmain(int argc, wchar_t** argv)
         Complain(console, error);
         return kBadCommandLine;
     }
-    if (options.bHelp) {
-        console.Out(UsageText(program));
-        return kPlayed;
-    }
-    if (options.bVersion) {
-        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" +
-                    PluginSummary(ExamineLibrary(LibraryPath(options.dllFile)), ThisReleaseSonabar()));
-        return kPlayed;
-    }
-    return Run(options, program, console);
+    const int nStatus = Command(options, program, console);
+    // Lost output comes first, as in a run.
+    if (console.OutputError().empty())
+        return nStatus;
+    Complain(console, CannotWriteText("standard output", console.OutputError()));
+    return kHostFailure;
 }

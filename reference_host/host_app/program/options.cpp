@@ -87,16 +87,15 @@ bool ReadValues(const std::map<std::string, std::string>& values, Options& parse
     if (bands == values.end()) {
         if (parsed.nBands <= nMostBands)
             return true;
-        return Fail(error, "--block " + std::to_string(parsed.nBlock) + ": holds at most " +
-                               std::to_string(nMostBands) + " bands (a quarter of it), and --bands is " +
-                               std::to_string(parsed.nBands) + " by default: give --bands " +
-                               std::to_string(nMostBands) + " or fewer");
+        return Fail(error, "--block " + std::to_string(parsed.nBlock) + " takes at most " + std::to_string(nMostBands) +
+                               " bands, not the default " + std::to_string(parsed.nBands) + ": add --bands " +
+                               std::to_string(nMostBands));
     }
     if (ParseInteger(bands->second, 1, nMostBands, parsed.nBands))
         return true;
-    return Fail(error, "--bands " + bands->second + ": must be a whole number from 1 to a quarter of --block, " +
-                           std::to_string(nMostBands) + " at " + (values.count("--block") ? "" : "the default ") +
-                           "--block " + std::to_string(parsed.nBlock));
+    return Fail(error, "--bands " + bands->second + ": must be 1 to " + std::to_string(nMostBands) + ", a quarter of " +
+                           (values.count("--block") ? "" : "the default ") + "--block " +
+                           std::to_string(parsed.nBlock));
 }
 
 }
@@ -197,8 +196,8 @@ std::string UsageText(const std::string& program)
            "24 more for each doubling of the block.\n"
            "\n"
            "Sound files: RIFF/WAVE or RIFX, integer PCM of 1 to 64 bits, 32- or 64-bit\n"
-           "float, \xC2\xB5-law or A-law, any number of channels. Other formats go through sox\n"
-           "or ffmpeg into standard input, as in\n"
+           "float, mu-law or A-law, any number of channels. Other formats go through\n"
+           "sox or ffmpeg into standard input, as in\n"
            "  sox song.flac -t wav - | " +
            program +
            " -\n"

@@ -11,7 +11,6 @@
 #include "reference_host/host_app/program/run_outputs.h"
 #include "reference_host/host_app/program/sound_input.h"
 #include "reference_host/host_app/terminal/wall_clock.h"
-#include "reference_host/host_app/text/count_text.h"
 
 int Run(const Options& options, const std::string& program, const Console& console)
 {
@@ -29,7 +28,7 @@ int Run(const Options& options, const std::string& program, const Console& conso
     }
     const bool bNoTransform = modules.NoTransform();
     if (bNoTransform)
-        Complain(console, "no Tonewerk.dll beside HostApp.exe: playing without the transform module");
+        Complain(console, NoTransformText());
     Outputs outputs;
     if (!OpenOutputs(options, console, info, outputs))
         return kHostFailure;
@@ -41,7 +40,7 @@ int Run(const Options& options, const std::string& program, const Console& conso
     if ((!options.dllFile.empty() || !bThisRelease) && !shown.bQuiet)
         console.Out(PluginSummary(modules.Library(), release));
     if (shown.bLines)
-        console.Out(RunSummary(info) + "\n");
+        console.Out(RunSummary(info));
     Played played{
         0,
         false,
@@ -59,21 +58,19 @@ int Run(const Options& options, const std::string& program, const Console& conso
         shown.progress->Finish(dPlayedSeconds);
     const bool bAnyBlock = played.history.Blocks() > 0;
     if (played.bInterrupted)
-        Complain(console, InterruptedText(dPlayedSeconds, info.dTotalSeconds, bAnyBlock));
+        Complain(console, InterruptedText(dPlayedSeconds, info.dTotalSeconds, bAnyBlock,
+                                          !options.pngFile.empty() || !options.csvFile.empty()));
     if (played.bInterrupted && !bAnyBlock)
         return kInterrupted;
     if (!bAnyBlock) {
-        Complain(console, SoundName(options.soundFile) + ": no samples: the file ends where its data chunk begins");
+        Complain(console, NoSamplesText(options.soundFile));
         return kBadSound;
     }
     const bool bWritten = WriteOutputs(options, console, info, played, outputs, shown.bQuiet);
 
     const bool bTruncated = sound.reader && sound.reader->Truncated();
     if (bTruncated)
-        Complain(console, SoundName(options.soundFile) + ": the data chunk claims " +
-                              CountText(sound.reader->ClaimedFrames(), "frame", "frames") + " but " +
-                              (options.soundFile == "-" ? "the stream" : "the file") + " holds " +
-                              std::to_string(sound.reader->FramesRead()) + "; played those");
+        Complain(console, TruncatedText(options.soundFile, sound.reader->ClaimedFrames(), sound.reader->FramesRead()));
     RunEnd end;
     end.bOutputLost = !bWritten;
     // The library says on the debugger output when it cannot make a spectrum.

@@ -1,9 +1,11 @@
 #include "reference_host/host_app/program/run_outputs.h"
 
 #include "reference_host/host_app/outputs/csv_format.h"
+#include "reference_host/host_app/outputs/file_facts.h"
 #include "reference_host/host_app/outputs/output_check.h"
 #include "reference_host/host_app/picture/picture.h"
 #include "reference_host/host_app/program/complaint.h"
+#include "reference_host/host_app/program/run_messages.h"
 #include "reference_host/host_app/text/count_text.h"
 
 namespace {
@@ -16,7 +18,7 @@ bool OpenOutput(const Console& console, const std::string& path, std::unique_ptr
     output.reset(new OutputFile);
     if (output->Open(path))
         return true;
-    Complain(console, path + ": " + output->Error());
+    Complain(console, CannotWriteText(OutputName(path), output->Error()));
     return false;
 }
 
@@ -40,7 +42,7 @@ bool WritePicture(const Options& options, const Console& console, const RunInfo&
         return false;
     }
     if (!png.Write(std::string(bytes.begin(), bytes.end())) || !png.Commit()) {
-        Complain(console, options.pngFile + ": " + png.Error());
+        Complain(console, CannotWriteText(options.pngFile, png.Error()));
         return false;
     }
     if (!bQuiet)
@@ -57,8 +59,8 @@ bool OutputsAllowed(const Options& options, const Console& console, const Sound&
         targets.push_back({"--png", OutputKind::kPicture, options.pngFile, ExamineFile(options.pngFile)});
     if (!options.csvFile.empty() && options.csvFile != "-")
         targets.push_back({"--csv", OutputKind::kLevels, options.csvFile, ExamineFile(options.csvFile)});
-    const std::string refusal =
-        CheckOutputs(targets, sound.facts.identity.empty() ? nullptr : &sound.facts, options.bForce);
+    const bool bSoundIsFile = sound.facts.bExists && !sound.facts.bIsDevice;
+    const std::string refusal = CheckOutputs(targets, bSoundIsFile ? &sound.facts : nullptr, options.bForce);
     if (!refusal.empty())
         Complain(console, refusal);
     return refusal.empty();
@@ -79,7 +81,7 @@ bool WriteOutputs(const Options& options, const Console& console, const RunInfo&
     bool bWritten = true;
     if (outputs.csv) {
         if (!outputs.csv->Commit()) {
-            Complain(console, options.csvFile + ": " + outputs.csv->Error());
+            Complain(console, CannotWriteText(OutputName(options.csvFile), outputs.csv->Error()));
             bWritten = false;
         } else if (!bQuiet) {
             console.Out("levels: " + options.csvFile + "\n");

@@ -1,6 +1,6 @@
 #include "reference_host/host_app/program/sound_input.h"
 
-#include "reference_host/host_app/outputs/output_file.h"
+#include "reference_host/host_app/outputs/file_facts.h"
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/standard_input.h"
 #include "reference_host/host_app/program/run_messages.h"
@@ -25,30 +25,26 @@ bool OpenInput(const std::string& name, const std::string& program, const Consol
             Complain(console, ConsoleInputText(program));
             return false;
         }
-        sound.facts.identity = StandardInputIdentity();
+        sound.facts = StandardInputFacts();
         sound.fileSource.reset(new FileSource(BinaryStandardInput()));
         return true;
     }
     sound.facts = ExamineFile(name);
     if (sound.facts.bIsDirectory) {
-        Complain(console, name + ": is a directory, not a sound file");
+        Complain(console, IsADirectoryText(name));
         return false;
     }
     sound.file.reset(_wfopen(Utf16(name).c_str(), L"rb"));
     if (!sound.file) {
-        Complain(console, name + ": cannot open: " + strerror(errno));
+        Complain(console, CannotOpenText(name, strerror(errno)));
         return false;
     }
-    sound.cbInput = sound.facts.cbSize;
+    // A pipe or a device, a FIFO say, is as long as its writer makes it.
+    sound.cbInput = sound.facts.bIsDevice ? kUnknownSize : sound.facts.cbSize;
     sound.fileSource.reset(new FileSource(sound.file.get()));
     return true;
 }
 
-}
-
-std::string SoundName(const std::string& soundFile)
-{
-    return soundFile == "-" ? "standard input" : soundFile;
 }
 
 bool OpenSound(const Options& options, const std::string& program, const Console& console, Sound& sound, RunInfo& info)
@@ -63,8 +59,7 @@ bool OpenSound(const Options& options, const std::string& program, const Console
     sound.reader.reset(new WavReader(*sound.fileSource, sound.cbInput));
     std::string error;
     if (!sound.reader->Open(error)) {
-        Complain(console, SoundName(name) + ": " + error +
-                              (sound.reader->OtherFormat() ? "; " + ConversionHint(name, program) : ""));
+        Complain(console, SoundErrorText(name, error, sound.reader->OtherFormat(), program));
         return false;
     }
     if (!sound.reader->Warning().empty())

@@ -21,7 +21,7 @@ using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
 struct Sound {
     DemoSignal demo;
-    // The sound file's identity is empty for the built-in signal and a pipe.
+    // No file exists for the built-in signal and a pipe.
     FileFacts facts;
     FilePtr file;
     uint64_t cbInput = kUnknownSize;
@@ -29,9 +29,6 @@ struct Sound {
     std::unique_ptr<WavReader> reader;
     FrameSource* pSource = &demo;
 };
-
-// The sound file as messages name it: "-" is standard input.
-std::string SoundName(const std::string& soundFile);
 
 // Opens the sound file the options name, if any, and says in info what is
 // played; false after saying why it cannot be, and for a sound of another

@@ -1,6 +1,6 @@
 #include "reference_host/host_app/program/standard_input.h"
 
-#include "reference_host/host_app/outputs/output_file.h"
+#include "reference_host/host_app/outputs/file_facts.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -18,7 +18,7 @@ bool StandardInputIsConsole()
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &nMode) != 0;
 }
 
-std::string StandardInputIdentity()
+FileFacts StandardInputFacts()
 {
-    return OpenFileIdentity(GetStdHandle(STD_INPUT_HANDLE));
+    return ExamineOpenFile(GetStdHandle(STD_INPUT_HANDLE));
 }

@@ -3,8 +3,9 @@
 #ifndef REFERENCE_HOST_HOST_APP_PROGRAM_STANDARD_INPUT_H
 #define REFERENCE_HOST_HOST_APP_PROGRAM_STANDARD_INPUT_H
 
+#include "reference_host/host_app/outputs/output_check.h"
+
 #include <stdio.h>
-#include <string>
 
 // Standard input in binary mode.
 FILE* BinaryStandardInput();
@@ -13,8 +14,8 @@ FILE* BinaryStandardInput();
 // is typed.
 bool StandardInputIsConsole();
 
-// Which file is redirected to standard input, as ExamineFile's identity
-// says; empty for a pipe.
-std::string StandardInputIdentity();
+// The file redirected to standard input, as file_facts.h examines it; none
+// for a pipe.
+FileFacts StandardInputFacts();
 
 #endif

@@ -69,13 +69,13 @@ bool ChooseEncoding(uint16_t nTag, uint16_t nBits, SampleFormat& sample, std::st
     }
     if (nTag == kTagMuLaw || nTag == kTagALaw) {
         if (nBits != 8)
-            return Fail(error, "unsupported encoding: " + bits + (nTag == kTagMuLaw ? "\xC2\xB5-law" : "A-law"));
+            return Fail(error, "unsupported encoding: " + bits + (nTag == kTagMuLaw ? "mu-law" : "A-law"));
         sample.encoding = nTag == kTagMuLaw ? SampleEncoding::kMuLaw : SampleEncoding::kALaw;
         sample.cbSample = 1;
         return true;
     }
     return Fail(error, "unsupported encoding: format tag " + std::to_string(nTag) +
-                           " (only integer PCM, float, \xC2\xB5-law and A-law are supported)");
+                           " (only integer PCM, float, mu-law and A-law are supported)");
 }
 
 // WAVE_FORMAT_EXTENSIBLE's extension: the real format tag, the speakers,
@@ -84,14 +84,14 @@ bool ParseExtension(const uint8_t* pBody, size_t cbBody, bool bBigEndian, uint16
                     uint32_t& nChannelMask, std::string& error)
 {
     if (cbBody < 40 || Read16(pBody + 16, bBigEndian) < 22)
-        return Fail(error, "truncated header: WAVE_FORMAT_EXTENSIBLE fmt chunk without its 22-byte extension");
+        return Fail(error, "inconsistent header: WAVE_FORMAT_EXTENSIBLE fmt chunk without its 22-byte extension");
     const uint16_t nValidBits = Read16(pBody + 18, bBigEndian);
     if (nValidBits == 0 || nValidBits > nBits)
         return Fail(error, "inconsistent header: " + std::to_string(nValidBits) + " valid bits in " +
                                std::to_string(nBits) + "-bit samples");
     if (!SubformatTag(pBody + 24, bBigEndian, nTag))
         return Fail(error, "unsupported encoding: WAVE_FORMAT_EXTENSIBLE subformat is not integer PCM, float, "
-                           "\xC2\xB5-law or A-law");
+                           "mu-law or A-law");
     nChannelMask = Read32(pBody + 20, bBigEndian);
     return true;
 }
@@ -102,7 +102,7 @@ bool ParseFmtChunk(const uint8_t* pBody, size_t cbBody, bool bBigEndian, WavForm
                    std::string& warning)
 {
     if (cbBody < 16)
-        return Fail(error, "truncated header: fmt chunk of " + std::to_string(cbBody) + " bytes, 16 at least");
+        return Fail(error, "inconsistent header: fmt chunk of " + std::to_string(cbBody) + " bytes, 16 at least");
     uint16_t nTag = Read16(pBody, bBigEndian);
     const uint16_t nChannels = Read16(pBody + 2, bBigEndian);
     const uint32_t nSampleRate = Read32(pBody + 4, bBigEndian);

@@ -37,6 +37,23 @@ bool Fail(std::string& error, const std::string& what)
     return false;
 }
 
+// Whether the cbHead bytes could begin a RIFF or RIFX header of a WAVE file.
+bool BeginsRiffWave(const uint8_t* pHead, size_t cbHead)
+{
+    for (size_t i = 0; i < cbHead; ++i) {
+        const char cRiff = "RIFF????WAVE"[i];
+        const bool bRifx = i == 3 && pHead[i] == 'X';
+        if (cRiff != '?' && pHead[i] != cRiff && !bRifx)
+            return false;
+    }
+    return true;
+}
+
+}
+
+std::string WavReader::Ends() const
+{
+    return m_cbInput == kUnknownSize ? "the stream ends" : "the file ends";
 }
 
 size_t WavReader::Read(void* pBuffer, size_t cbWanted)
@@ -50,12 +67,15 @@ bool WavReader::ReadRiffHeader(std::string& error)
 {
     uint8_t riff[12];
     const size_t cbRiff = Read(riff, sizeof riff);
+    // A pipe with no writer yet, under Wine, ends at once: it is no file.
     if (cbRiff == 0)
-        return Fail(error, "empty file");
+        return Fail(error, m_cbInput == kUnknownSize ? "the stream ends before its first byte" : "empty file");
     if (const char* pszFormat = OtherSoundFormat(riff, cbRiff)) {
         m_bOtherFormat = true;
         return Fail(error, std::string(pszFormat) + ", not RIFF/WAVE");
     }
+    if (cbRiff < sizeof riff && BeginsRiffWave(riff, cbRiff))
+        return Fail(error, "truncated header: " + Ends() + " inside the RIFF header");
     const bool bRiff = cbRiff == sizeof riff && memcmp(riff, "RIFF", 4) == 0;
     const bool bRifx = cbRiff == sizeof riff && memcmp(riff, "RIFX", 4) == 0;
     if (!(bRiff || bRifx) || memcmp(riff + 8, "WAVE", 4) != 0)
@@ -119,7 +139,11 @@ bool WavReader::StartData(uint32_t cbData, std::string& error)
         cbClaimed = m_cbInput >= m_cbRead ? m_cbInput - m_cbRead : 0;
     }
     m_nClaimedFrames = cbClaimed / m_format.cbFrame;
-    return m_nClaimedFrames > 0 || Fail(error, "no samples: the data chunk is empty");
+    if (m_nClaimedFrames > 0)
+        return true;
+    return Fail(error, cbClaimed == 0 ? "no samples: the data chunk is empty"
+                                      : "no samples: the data chunk holds " + std::to_string(cbClaimed) +
+                                            " bytes, less than a frame of " + std::to_string(m_format.cbFrame));
 }
 
 bool WavReader::Open(std::string& error)
@@ -134,27 +158,29 @@ bool WavReader::Open(std::string& error)
         if (cbChunk == 0)
             return Fail(error, bHaveFmt ? "no data chunk" : "no fmt chunk");
         if (cbChunk < sizeof chunk)
-            return Fail(error, "truncated header: the file ends inside a chunk header");
+            return Fail(error, "truncated header: " + Ends() + " inside a chunk header");
         const uint32_t cbBody = Read32(chunk + 4, m_bBigEndian);
 
         if (memcmp(chunk, "fmt ", 4) == 0) {
             if (bHaveFmt)
                 return Fail(error, "inconsistent header: two fmt chunks");
             if (cbBody > kMaxFmtBytes)
-                return Fail(error, "inconsistent header: fmt chunk of " + std::to_string(cbBody) + " bytes");
+                return Fail(error, "unsupported header: fmt chunk of " + std::to_string(cbBody) + " bytes, " +
+                                       std::to_string(kMaxFmtBytes) + " at most");
             if (!ReadChunkBody(cbBody, body))
-                return Fail(error, "truncated header: the file ends inside the fmt chunk");
+                return Fail(error, "truncated header: " + Ends() + " inside the fmt chunk");
             if (!ParseFmtChunk(body.data(), body.size(), m_bBigEndian, m_format, error, m_warning))
                 return false;
             bHaveFmt = true;
         } else if (memcmp(chunk, "data", 4) == 0) {
+            // Whether a fmt chunk follows is not known: a stream is not sought.
             if (!bHaveFmt)
-                return Fail(error, "inconsistent header: data chunk before the fmt chunk");
+                return Fail(error, "inconsistent header: no fmt chunk before the data chunk");
             return StartData(cbBody, error);
         } else if (SkipBytes(cbBody)) {
             SkipPadByte(cbBody);
         } else {
-            return Fail(error, "truncated header: the file ends inside the " + ChunkName(chunk) + " chunk");
+            return Fail(error, "truncated header: " + Ends() + " inside the " + ChunkName(chunk) + " chunk");
         }
     }
 }

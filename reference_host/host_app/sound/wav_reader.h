@@ -50,6 +50,8 @@ private:
     bool SkipBytes(uint64_t cbSkip);
     void SkipPadByte(uint32_t cbBody);
     bool IsStreamedSize(uint32_t cbData) const;
+    // "the file ends", or "the stream ends" for an input of unknown size.
+    std::string Ends() const;
     bool StartData(uint32_t cbData, std::string& error);
     size_t ReadSomeFrames(int32_t* pStereo, size_t nFrames);
 

@@ -1,5 +1,7 @@
 #include "reference_host/host_app/terminal/console.h"
 
+#include "reference_host/host_app/text/line_ends.h"
+
 Console::Console(ConsoleCalls& calls) : m_calls(calls)
 {
     m_bOutputIsTerminal = calls.GetMode(StdStream::kOutput, m_nOutputMode);
@@ -32,19 +34,18 @@ namespace {
 
 // A console is written in its own characters: it then reads no code page,
 // and a console before Windows 10 miscounts UTF-8 written as bytes.
-void WriteTo(ConsoleCalls& calls, StdStream stream, bool bConsole, const std::string& text)
+std::string WriteTo(ConsoleCalls& calls, StdStream stream, bool bConsole, const std::string& text)
 {
-    if (bConsole)
-        calls.WriteCharacters(stream, text);
-    else
-        calls.WriteBytes(stream, text);
+    return bConsole ? calls.WriteCharacters(stream, text) : calls.WriteBytes(stream, WindowsLineEnds(text));
 }
 
 }
 
 void Console::Out(const std::string& text) const
 {
-    WriteTo(m_calls, StdStream::kOutput, m_bOutputIsTerminal, text);
+    // What follows a failed write would be read as if it were whole.
+    if (m_outputError.empty())
+        m_outputError = WriteTo(m_calls, StdStream::kOutput, m_bOutputIsTerminal, text);
 }
 
 void Console::Err(const std::string& text) const

@@ -1,6 +1,6 @@
-// Standard output and error as the host program uses them: UTF-8 bytes to
-// a file or a pipe, the console's own characters to a console, and what
-// the console can show.
+// Standard output and error as the host program uses them: UTF-8 bytes
+// with Windows line ends to a file or a pipe, the console's own characters
+// to a console, and what the console can show.
 #ifndef REFERENCE_HOST_HOST_APP_TERMINAL_CONSOLE_H
 #define REFERENCE_HOST_HOST_APP_TERMINAL_CONSOLE_H
 
@@ -31,8 +31,11 @@ public:
     // The size of a console standard output's window; false when it has none.
     bool WindowSize(int& nColumns, int& nRows) const;
 
+    // Nothing more goes to standard output once a write to it has failed.
     void Out(const std::string& text) const;
     void Err(const std::string& text) const;
+    // Why a write to standard output failed; empty while none has.
+    const std::string& OutputError() const { return m_outputError; }
 
 private:
     ConsoleCalls& m_calls;
@@ -41,6 +44,7 @@ private:
     bool m_bEscapes = false;
     uint32_t m_nOutputMode = 0;
     std::unique_ptr<FaultUndo> m_atFault;
+    mutable std::string m_outputError;
 };
 
 #endif

@@ -26,10 +26,11 @@ public:
     // False when the stream is no console, as a file or a pipe is not.
     virtual bool GetMode(StdStream stream, uint32_t& nMode) = 0;
     virtual bool SetMode(StdStream stream, uint32_t nMode) = 0;
-    // The bytes as they are, for a file or a pipe.
-    virtual void WriteBytes(StdStream stream, const std::string& bytes) = 0;
-    // UTF-8 text as the console's own characters.
-    virtual void WriteCharacters(StdStream stream, const std::string& text) = 0;
+    // The bytes as they are, for a file or a pipe; empty, or why they were
+    // not all written.
+    virtual std::string WriteBytes(StdStream stream, const std::string& bytes) = 0;
+    // UTF-8 text as the console's own characters; the same.
+    virtual std::string WriteCharacters(StdStream stream, const std::string& text) = 0;
 
     // Standard output's console, drawn on without escape sequences.
     virtual bool GetScreen(ConsoleScreen& screen) = 0;

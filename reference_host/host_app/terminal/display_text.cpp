@@ -3,6 +3,7 @@
 #include "reference_host/host_app/bands/band_bins.h"
 #include "reference_host/host_app/bands/band_cells.h"
 #include "reference_host/host_app/sound/channel_mix.h"
+#include "reference_host/host_app/terminal/message_lines.h"
 #include "reference_host/host_app/text/count_text.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ std::string ChannelsText(uint16_t nChannels, uint32_t nChannelMask)
         parts.push_back("the left side the right's");
     if (count(ChannelSide::kRight) + count(ChannelSide::kBoth) == 0)
         parts.push_back("the right side the left's");
-    std::string text = std::to_string(nChannels) + " channels mixed to stereo " +
+    std::string text = std::to_string(nChannels) + " channels mixed to stereo\n" +
                        (nChannelMask != 0 ? "by their mask: " : "in turn: ") + parts[0];
     for (size_t i = 1; i < parts.size(); ++i)
         text += ", " + parts[i];
@@ -129,10 +130,15 @@ std::string RunSummary(const RunInfo& info)
 {
     const std::string length =
         LengthKnown(info.dTotalSeconds) ? Format("%.2f s", info.dTotalSeconds) : "length unknown";
-    return info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " + length + "; " +
-           CountText(info.nBands, "band", "bands") + " of " + HzText(info.nSampleRate / 2.0 / info.nBands) + ", " +
-           std::to_string(info.nBlock) + " samples per call, range " + std::to_string(info.range.nLow) + ":" +
-           std::to_string(info.range.nHigh) + "; " + ChannelsText(info.nChannels, info.nChannelMask);
+    const std::string channels = ChannelsText(info.nChannels, info.nChannelMask);
+    const size_t nMix = channels.find('\n');
+    const std::string calls = CountText(info.nBands, "band", "bands") + " of " +
+                              HzText(info.nSampleRate / 2.0 / info.nBands) + ", " + std::to_string(info.nBlock) +
+                              " samples per call, range " + std::to_string(info.range.nLow) + ":" +
+                              std::to_string(info.range.nHigh);
+    return MessageLines("", info.source + ": " + std::to_string(info.nSampleRate) + " Hz, " + length + "; " +
+                                channels.substr(0, nMix) + "\n" + calls + "\n" +
+                                (nMix == std::string::npos ? "" : channels.substr(nMix + 1) + "\n"));
 }
 
 TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBands)
@@ -245,10 +251,12 @@ std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, 
            ")" + " at " + std::to_string(pLevels[nLoudest]);
 }
 
-std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed)
+std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed, bool bOutputs)
 {
-    return Format("interrupted at %.2f s", dPlayedSeconds) + OfTotal(dTotalSeconds) + "; " +
-           (bAnyPlayed ? "the outputs hold what was played" : "nothing was played, no output written");
+    const std::string text = Format("interrupted at %.2f s", dPlayedSeconds) + OfTotal(dTotalSeconds);
+    if (!bAnyPlayed)
+        return text + (bOutputs ? "; nothing played, no output written" : "; nothing played");
+    return text + (bOutputs ? "; the outputs hold what was played" : "");
 }
 
 std::string ProgressText(double dPlayedSeconds, double dTotalSeconds)

@@ -31,13 +31,16 @@ struct RunInfo {
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands);
 
 // How the sound's channels reach the host's two, as the channel mix takes
-// them: "mono, on both sides", "stereo, as it is", "6 channels mixed to
-// stereo by their mask: 2 on the left, 2 on the right, 1 on both, 1 left out".
+// them: "mono, on both sides", "stereo, as it is", or, in two lines, "6
+// channels mixed to stereo" and "by their mask: 2 on the left, 2 on the
+// right, 1 on both, 1 left out".
 std::string ChannelsText(uint16_t nChannels, uint32_t nChannelMask);
 
-// "demo signal: 44100 Hz, 5.00 s; 32 bands of 689 Hz, 4096 samples per
-// call, range 150:470; stereo, as it is", "length unknown" in place of the
-// seconds when it is
+// The lines that begin a run, laid out as messages are: "demo signal:
+// 44100 Hz, 5.00 s; stereo, as it is", then "  32 bands of 689 Hz, 4096
+// samples per call, range 150:470", then, for more than two channels,
+// how they are mixed. "length unknown" stands in place of the seconds
+// when it is.
 std::string RunSummary(const RunInfo& info);
 
 // How the live display fits a terminal window.
@@ -80,8 +83,9 @@ std::string DisplayEndText();
 std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, const RunInfo& info);
 
 // "interrupted at 12.35 s of 60.00 s; the outputs hold what was played",
-// without "of ..." when the length is unknown
-std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed);
+// without "of ..." when the length is unknown, and without what the
+// outputs hold when there are none
+std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed, bool bOutputs);
 
 // "12:34 of 1:00:00 played (20%)", or "12:34 played" when the length is unknown
 std::string ProgressText(double dPlayedSeconds, double dTotalSeconds);

@@ -14,7 +14,7 @@ void LiveBars::Show(const int32_t* pLevels, double dSeconds, uint64_t nBlock, lo
     const TerminalLayout layout = LayoutForWindow(nColumns, nRows, m_info.nBands);
     if (!layout.bFits || !m_screen.CanDraw()) {
         if (!m_bSummaryShown)
-            m_console.Out(RunSummary(m_info) + "\n");
+            m_console.Out(RunSummary(m_info));
         m_bSummaryShown = true;
         m_console.Out(BlockLine(nBlock, dSeconds, pLevels, m_info) + "\n");
         m_nLines = 0;

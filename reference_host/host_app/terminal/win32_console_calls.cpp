@@ -1,5 +1,6 @@
 #include "reference_host/host_app/terminal/win32_console_calls.h"
 
+#include "reference_host/host_app/text/error_text.h"
 #include "reference_host/host_app/text/text_encoding.h"
 
 #include <windows.h>
@@ -18,6 +19,12 @@ HANDLE Handle(StdStream stream)
 // Consoles before Windows 8 refuse a write of more than about 64 KB.
 const size_t kMostCharactersAWrite = 8192;
 
+// Why a write failed, or wrote nothing and said it succeeded.
+std::string WriteError(BOOL bWritten)
+{
+    return bWritten ? "nothing was written" : LastErrorText();
+}
+
 }
 
 bool Win32ConsoleCalls::GetMode(StdStream stream, uint32_t& nMode)
@@ -34,20 +41,22 @@ bool Win32ConsoleCalls::SetMode(StdStream stream, uint32_t nMode)
     return SetConsoleMode(Handle(stream), nMode) != 0;
 }
 
-void Win32ConsoleCalls::WriteBytes(StdStream stream, const std::string& bytes)
+std::string Win32ConsoleCalls::WriteBytes(StdStream stream, const std::string& bytes)
 {
     const HANDLE hHandle = Handle(stream);
     size_t nDone = 0;
     while (nDone < bytes.size()) {
         DWORD cbWritten = 0;
-        if (!WriteFile(hHandle, bytes.data() + nDone, static_cast<DWORD>(bytes.size() - nDone), &cbWritten, nullptr) ||
-            cbWritten == 0)
-            return;
+        const BOOL bWritten =
+            WriteFile(hHandle, bytes.data() + nDone, static_cast<DWORD>(bytes.size() - nDone), &cbWritten, nullptr);
+        if (!bWritten || cbWritten == 0)
+            return WriteError(bWritten);
         nDone += cbWritten;
     }
+    return "";
 }
 
-void Win32ConsoleCalls::WriteCharacters(StdStream stream, const std::string& text)
+std::string Win32ConsoleCalls::WriteCharacters(StdStream stream, const std::string& text)
 {
     const HANDLE hHandle = Handle(stream);
     const std::wstring characters = Utf16(text);
@@ -58,11 +67,13 @@ void Win32ConsoleCalls::WriteCharacters(StdStream stream, const std::string& tex
         if (nDone + nPart < characters.size() && IS_HIGH_SURROGATE(characters[nDone + nPart - 1]))
             --nPart;
         DWORD nWritten = 0;
-        if (!WriteConsoleW(hHandle, characters.data() + nDone, static_cast<DWORD>(nPart), &nWritten, nullptr) ||
-            nWritten == 0)
-            return;
+        const BOOL bWritten =
+            WriteConsoleW(hHandle, characters.data() + nDone, static_cast<DWORD>(nPart), &nWritten, nullptr);
+        if (!bWritten || nWritten == 0)
+            return WriteError(bWritten);
         nDone += nWritten;
     }
+    return "";
 }
 
 bool Win32ConsoleCalls::GetScreen(ConsoleScreen& screen)

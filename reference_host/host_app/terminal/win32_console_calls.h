@@ -9,8 +9,8 @@ class Win32ConsoleCalls : public ConsoleCalls {
 public:
     bool GetMode(StdStream stream, uint32_t& nMode) override;
     bool SetMode(StdStream stream, uint32_t nMode) override;
-    void WriteBytes(StdStream stream, const std::string& bytes) override;
-    void WriteCharacters(StdStream stream, const std::string& text) override;
+    std::string WriteBytes(StdStream stream, const std::string& bytes) override;
+    std::string WriteCharacters(StdStream stream, const std::string& text) override;
     bool GetScreen(ConsoleScreen& screen) override;
     void SetCursor(int x, int y) override;
     void ShowCursor() override;

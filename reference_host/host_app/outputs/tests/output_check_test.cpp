@@ -6,11 +6,13 @@
 
 namespace {
 
+// identity is "file VOLUME NUMBER", as Windows tells it.
 FileFacts Existing(const std::string& identity, const std::string& head)
 {
     FileFacts facts;
     facts.bExists = true;
     facts.identity = identity;
+    facts.number = identity.substr(identity.rfind(' ') + 1);
     facts.head = head;
     facts.cbSize = head.size();
     return facts;
@@ -34,6 +36,15 @@ FileFacts Device(const std::string& identity)
 {
     FileFacts facts = Existing(identity, "");
     facts.bIsDevice = true;
+    return facts;
+}
+
+// An existing file whose volume Windows does not tell, and so not its
+// identity: its number alone, or nothing when number is empty.
+FileFacts Unidentified(const std::string& number, const std::string& head)
+{
+    FileFacts facts = Existing("", head);
+    facts.number = number;
     return facts;
 }
 
@@ -64,14 +75,8 @@ TEST(OutputCheckTest, RefusesTheSoundFileDirectoriesAFileTwiceAndOtherKindsUnles
         {"new files", {Png(Missing("path A")), Csv(Missing("path B"))}, false, ""},
         {"earlier outputs", {Png(Existing("file 1 8", png)), Csv(Existing("file 1 9", csv))}, false, ""},
         {"empty files", {Png(Existing("file 1 8", "")), Csv(Existing("file 1 9", ""))}, false, ""},
-        {"the sound file",
-         {Png(kSound)},
-         false,
-         "--png p: that is the sound file being played; the picture needs a file of its own"},
-        {"the sound file, forced",
-         {Csv(kSound)},
-         true,
-         "--csv c: that is the sound file being played; the levels need a file of their own"},
+        {"the sound file", {Png(kSound)}, false, "--png p: that is the sound file"},
+        {"the sound file, forced", {Csv(kSound)}, true, "--csv c: that is the sound file"},
         {"a directory", {Csv(Directory("file 1 3"))}, true, "--csv c: is a directory"},
         {"one file twice", {Png(Missing("path A")), Csv(Missing("path A"))}, true, "--csv c: the same file as --png p"},
         {"a CSV as the picture", {Png(Existing("file 1 8", csv))}, false, "--png p: exists and is not a PNG picture"},
@@ -94,6 +99,42 @@ TEST(OutputCheckTest, RefusesTheSoundFileDirectoriesAFileTwiceAndOtherKindsUnles
     }
     // With the built-in signal there is no sound file to protect.
     EXPECT_EQ(CheckOutputs({Png(Missing("file 1 7"))}, nullptr, false), "");
+}
+
+// Where Windows does not tell which file the sound or an output is, an
+// existing file that may be the sound file is kept, forced or not; a file
+// whose number differs, and a new file, cannot be it.
+TEST(OutputCheckTest, KeepsAnExistingFileThatMayBeTheSoundFile)
+{
+    const std::string csv = CsvHeader(8000, 64, 2);
+    const FileFacts soundByNumber = Unidentified("7", "RIFF");
+    const FileFacts soundUnknown = Unidentified("", "RIFF");
+    const char kMaybe[] = "--csv c: may be the sound file";
+    const struct {
+        const char* pszName;
+        FileFacts output;
+        const FileFacts& sound;
+        const char* pszRefusal;
+    } kCases[] = {
+        {"the sound's number", Existing("file 1 7", csv), soundByNumber, kMaybe},
+        {"another number", Existing("file 1 8", csv), soundByNumber, ""},
+        {"a new file", Missing("path C"), soundByNumber, ""},
+        {"nothing known of the sound", Existing("file 1 8", csv), soundUnknown, kMaybe},
+        {"nothing known of the sound, a new file", Missing("path C"), soundUnknown, ""},
+        {"nothing known of the output", Unidentified("", csv), kSound, kMaybe},
+        {"the output's number alone, the sound's", Unidentified("7", csv), kSound, kMaybe},
+        {"the output's number alone, another", Unidentified("8", csv), kSound, ""},
+    };
+    for (const auto& c : kCases) {
+        for (bool bForce : {false, true}) {
+            SCOPED_TRACE(std::string(c.pszName) + (bForce ? ", forced" : ""));
+            const std::string refusal = CheckOutputs({Csv(c.output)}, &c.sound, bForce);
+            if (*c.pszRefusal == '\0')
+                EXPECT_EQ(refusal, "");
+            else
+                EXPECT_EQ(refusal.rfind(c.pszRefusal, 0), 0u) << refusal;
+        }
+    }
 }
 
 TEST(OutputCheckTest, KnowsAPngAndTheCsvFilesOfThisHostAndOfEarlierVersions)

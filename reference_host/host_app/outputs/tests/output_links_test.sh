@@ -3,7 +3,8 @@
 # tools as users make them (Wine's own calls make no symbolic link): an
 # output that is a link goes to the file the link leads to and the link
 # stays, a link to the sound file is still the sound file, and a pipe takes
-# the bytes as they come.
+# the bytes as they come. An output never goes over the file a Unix shell
+# redirects to standard input.
 # Usage: output_links_test.sh RUN_WIN32 HOST_APP WORK_DIRECTORY
 set -u
 run_win32=$1 host=$2 work=$3
@@ -52,15 +53,39 @@ ln -s song.wav "$work/here/song-link.wav"
 for force in "" --force; do
     name="--png through a link to the sound file${force:+, $force}"
     # shellcheck disable=SC2086
-    "$run_win32" "$host" --quiet $force --png "$work/here/song-link.wav" "$song" 2>"$work/err"
+    (cd "$work/here" && "$run_win32" "$host" --quiet $force --png song-link.wav song.wav 2>"$work/err")
     status=$?
     [ "$status" -eq 2 ] || fail "exit status $status, 2 expected"
-    grep -q "^HostApp: --png .*song-link.wav: that is the sound file being played" "$work/err" ||
+    [ "$(cat "$work/err")" = "$(printf 'HostApp: --png song-link.wav: that is the sound file\r')" ] ||
         fail "standard error: $(cat "$work/err")"
     cmp -s "$song" "$work/song.copy" || fail "the sound file changed"
     [ "$(readlink "$work/here/song-link.wav")" = song.wav ] || fail "the link is gone"
     no_temporary_files
 done
+
+# Standard input as a Unix shell redirects a file to it: Wine does not tell
+# which file that is, so an existing file that may be it is kept, --force
+# or not, and an output that cannot be it is still written.
+for option in --csv --png; do
+    for target in song.wav song-link.wav; do
+        name="$option $target, the file on standard input"
+        cp "$work/song.copy" "$song"
+        (cd "$work/here" && "$run_win32" "$host" --quiet --force "$option" "$target" - < "$song" 2>"$work/err")
+        status=$?
+        [ "$status" -eq 2 ] || fail "exit status $status, 2 expected"
+        [ "$(cat "$work/err")" = "$(printf 'HostApp: %s %s: may be the sound file\r' "$option" "$target")" ] ||
+            fail "standard error: $(cat "$work/err")"
+        cmp -s "$song" "$work/song.copy" || fail "the sound file changed"
+        [ "$(readlink "$work/here/song-link.wav")" = song.wav ] || fail "the link is gone"
+        no_temporary_files
+    done
+done
+name="--csv over another file, with the sound on standard input"
+cp "$work/song.copy" "$song"
+"$run_win32" "$host" --quiet --csv "$work/there/levels.csv" - < "$song" 2>"$work/err"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+[ "$(wc -l < "$work/there/levels.csv")" -eq 6 ] || fail "$(wc -l < "$work/there/levels.csv") lines in the CSV"
 
 name="--csv into a pipe"
 mkfifo "$work/here/pipe.csv"

@@ -163,9 +163,7 @@ TEST_F(HostAppDllTest, TheDllBesideTheProgramIsThisReleasesOnlyWithItsBytes)
         const std::vector<std::string> lines = Lines(run.out);
         ASSERT_GT(lines.size(), 2u) << run.out;
         // This release's file plays without a word on it.
-        EXPECT_EQ(lines[0], c.bThisRelease ? "demo signal: 44100 Hz, 5.00 s; 8 bands of 2756 Hz, 4096 samples per "
-                                             "call, range 150:470; stereo, as it is"
-                                           : "plug-in: " + dll);
+        EXPECT_EQ(lines[0], c.bThisRelease ? "demo signal: 44100 Hz, 5.00 s; stereo, as it is" : "plug-in: " + dll);
 
         const HostRun quiet = RunHostIn(folder, {"--quiet"});
         EXPECT_EQ(quiet.nExit, c.bThisRelease ? 0u : 6u) << quiet.err;
@@ -194,13 +192,14 @@ TEST_F(HostAppDllTest, AFileThatCannotBeReadIsNotKnownToBeThisReleases)
     EXPECT_EQ(version[3].rfind("  cannot read the file: ", 0), 0u) << version[3];
     EXPECT_EQ(version[4], "  not known to be this release's Sonabar.dll");
     EXPECT_EQ(run.nExit, 4u);
+    const std::vector<std::string> complaints = Complaints(run.err);
+    ASSERT_EQ(complaints.size(), 1u) << run.err;
     const std::string start = "HostApp: " + dll + ": cannot load: ";
-    ASSERT_EQ(run.err.rfind(start, 0), 0u) << run.err;
+    ASSERT_EQ(complaints[0].rfind(start, 0), 0u) << run.err;
     // The reason, in words: neither a number nor a placeholder.
-    const std::string reason = run.err.substr(start.size());
+    const std::string reason = complaints[0].substr(start.size());
     EXPECT_EQ(reason.find_first_of("%0123456789"), std::string::npos) << reason;
     EXPECT_NE(reason.find(' '), std::string::npos) << reason;
-    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
 }
 
 // What cannot be a Sonabar.dll gets one line naming it and why, short
@@ -233,12 +232,11 @@ TEST_F(HostAppDllTest, AFileThatCannotBeTheLibraryIsNamedWithWhy)
         const HostRun run = RunHost({"--dll", c.dll, "--csv", WorkPath("refused.csv")});
         EXPECT_EQ(run.nExit, 4u);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "HostApp: " + c.dll + ": " + c.why + "\n");
-        EXPECT_LE(run.err.size() - 1 - c.dll.size() + 40, 79u) << run.err;
+        EXPECT_EQ(run.err, Complaint(c.dll + ": " + c.why));
         EXPECT_FALSE(FileExists(WorkPath("refused.csv")));
         if (c.bUnloaded) {
             EXPECT_EQ(Lines(RunHost({"--version", "--dll", c.dll}).out),
-                      std::vector<std::string>({"HostApp " PROJECT_VERSION, "plug-in: " + c.dll + ": " + c.why}));
+                      std::vector<std::string>({"HostApp " PROJECT_VERSION, "plug-in: " + c.dll, "  " + c.why}));
         }
     }
 }

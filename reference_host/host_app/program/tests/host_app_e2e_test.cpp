@@ -7,6 +7,7 @@
 #include "reference_host/host_app/picture/picture_layout.h"
 #include "reference_host/host_app/text/text_encoding.h"
 #include "reference_host/module_loading/module_loading.h"
+#include "reference_host/host_app/text/line_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -174,12 +175,12 @@ TEST_F(HostAppTest, PlainOutputHasNoEscapeCodesInAFileOrAPipe)
         ASSERT_EQ(run.nExit, 0u) << run.err;
         EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
         const std::vector<std::string> lines = Lines(run.out);
-        // A summary, then a line for each of the five blocks.
-        ASSERT_EQ(lines.size(), 6u) << run.out;
-        EXPECT_EQ(lines[0], "plain.wav: 44100 Hz, 0.23 s; 8 bands of 2756 Hz, 4096 samples per call, range " +
-                                std::to_string(kDefaultRange.nLow) + ":" + std::to_string(kDefaultRange.nHigh) +
-                                "; stereo, as it is");
-        EXPECT_EQ(lines[5].rfind("block 4  0.186 s  loudest band 0 (21.5 Hz) at ", 0), 0u) << lines[5];
+        // A summary of two lines, then a line for each of the five blocks.
+        ASSERT_EQ(lines.size(), 7u) << run.out;
+        EXPECT_EQ(lines[0], "plain.wav: 44100 Hz, 0.23 s; stereo, as it is");
+        EXPECT_EQ(lines[1], "  8 bands of 2756 Hz, 4096 samples per call, range " + std::to_string(kDefaultRange.nLow) +
+                                ":" + std::to_string(kDefaultRange.nHigh));
+        EXPECT_EQ(lines[6].rfind("block 4  0.186 s  loudest band 0 (21.5 Hz) at ", 0), 0u) << lines[6];
     }
 }
 
@@ -244,7 +245,7 @@ TEST_F(HostAppTest, HelpPrintsTheUsage)
 {
     const HostRun run = RunHost({"--help"});
     EXPECT_EQ(run.nExit, 0u);
-    EXPECT_EQ(run.out, UsageText(HostProgram()));
+    EXPECT_EQ(run.out, WindowsLineEnds(UsageText(HostProgram())));
     EXPECT_EQ(run.err, "");
 }
 
@@ -265,7 +266,7 @@ TEST_F(HostAppTest, ABadFileGivesOneLineNamingItAndAnExitStatus)
         size_t nBlocksPlayed;
     } kCases[] = {
         {"refused", RiffWave({Chunk("fmt ", adpcm), Chunk("data", Bytes(8, 0))}), 1,
-         "unsupported encoding: format tag 2 (only integer PCM, float, \xC2\xB5-law and A-law are supported)", 0},
+         "unsupported encoding: format tag 2 (only integer PCM, float, mu-law and A-law are supported)", 0},
         {"short", RiffWave({Chunk("fmt ", FmtBody(pcm16)), Chunk("data", Bytes(4000, 0), 400000)}), 3,
          "the data chunk claims 100000 frames but the file holds 1000; played those", 1},
     };
@@ -276,7 +277,7 @@ TEST_F(HostAppTest, ABadFileGivesOneLineNamingItAndAnExitStatus)
         WriteFileBytes(wav, c.file);
         const HostRun run = RunHost({wav, "--csv", csv});
         EXPECT_EQ(run.nExit, c.nExit);
-        EXPECT_EQ(run.err, "HostApp: " + wav + ": " + c.pszError + "\n");
+        EXPECT_EQ(run.err, Complaint(wav + ": " + c.pszError));
         if (c.nBlocksPlayed == 0)
             EXPECT_FALSE(FileExists(csv));
         else
@@ -296,7 +297,7 @@ TEST_F(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
     for (const auto& c : kCases) {
         const HostRun run = RunHost({c.first});
         EXPECT_EQ(run.nExit, 1u);
-        EXPECT_EQ(run.err, "HostApp: " + c.first + ": " + c.second + "\n");
+        EXPECT_EQ(run.err, Complaint(c.first + ": " + c.second));
         EXPECT_EQ(run.out, "");
     }
 }
@@ -315,10 +316,10 @@ TEST_F(HostAppTest, AnUnusualButSoundFilePlaysInFull)
     EXPECT_EQ(run.nExit, 0u) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 1u + 4u) << run.out;
+    ASSERT_EQ(lines.size(), 2u + 4u) << run.out;
     EXPECT_EQ(lines[0].rfind("unusual.wav: 8000 Hz, 1.00 s; ", 0), 0u) << lines[0];
     // 1 kHz is the bin of band 2 of 8 at 8 kHz.
-    EXPECT_NE(lines[2].find("loudest band 2 (1000 Hz)"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("loudest band 2 (1000 Hz)"), std::string::npos) << lines[3];
 }
 
 // The option parser's tests name every fault of a command line; a process
@@ -327,7 +328,7 @@ TEST_F(HostAppTest, ANonsenseOptionGivesOneLineAndStatus2)
 {
     const HostRun run = RunHost({"--png", "a.png", "--louder"});
     EXPECT_EQ(run.nExit, 2u);
-    EXPECT_EQ(run.err, "HostApp: unknown option --louder (--help lists them)\n");
+    EXPECT_EQ(run.err, "HostApp: unknown option --louder (--help lists them)\r\n");
     EXPECT_EQ(run.out, "");
     // The host runs in the test's directory: a relative output would be there.
     EXPECT_FALSE(FileExists(WorkPath("a.png")));

@@ -80,7 +80,7 @@ TEST_F(HostAppFaultTest, AFaultInThePlugInIsOneLineAndStatus7)
         EXPECT_EQ(run.nExit, 7u);
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(std::regex_match(
-            run.err, std::regex(std::string("HostApp: ") + c.pszException + " at Sonabar\\.dll\\+0x[0-9A-F]+\n")))
+            run.err, std::regex(std::string("HostApp: ") + c.pszException + " at Sonabar\\.dll\\+0x[0-9A-F]+\r\n")))
             << run.err;
         earlier.ExpectKept();
     }
@@ -121,7 +121,7 @@ TEST_F(HostAppFaultTest, AFaultInTheTransformModuleNamesIt)
     EXPECT_EQ(run.nExit, 7u);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(std::regex_match(
-        run.err, std::regex("HostApp: access violation \\(0xC0000005\\) at Tonewerk\\.dll\\+0x[0-9A-F]+\n")))
+        run.err, std::regex("HostApp: access violation \\(0xC0000005\\) at Tonewerk\\.dll\\+0x[0-9A-F]+\r\n")))
         << run.err;
     earlier.ExpectKept();
 }

@@ -35,10 +35,18 @@ Bytes Streamed(const FmtFields& fields, const Bytes& samples, uint32_t cbPlaceho
     return file;
 }
 
+// The summary's two lines, as Summary gives them.
+std::string SummaryLines(const std::string& out)
+{
+    const std::vector<std::string> lines = Lines(out);
+    return lines.size() < 2 ? out : lines[0] + "\n" + lines[1];
+}
+
 std::string Summary(const std::string& source, const std::string& length,
                     const std::string& channels = "stereo, as it is")
 {
-    return source + ": 8000 Hz, " + length + "; 8 bands of 500 Hz, 4096 samples per call, range 150:470; " + channels;
+    return source + ": 8000 Hz, " + length + "; " + channels +
+           "\n  8 bands of 500 Hz, 4096 samples per call, range 150:470";
 }
 
 TEST_F(HostAppInputTest, StandardInputPlaysAsTheFileWould)
@@ -57,11 +65,11 @@ TEST_F(HostAppInputTest, StandardInputPlaysAsTheFileWould)
     std::vector<std::string> lines = Lines(run.out);
     std::vector<std::string> fileLines = Lines(fromFile.out);
     ASSERT_EQ(lines.size(), fileLines.size()) << run.out;
-    EXPECT_EQ(lines[0], Summary("standard input", "1.02 s"));
-    EXPECT_EQ(fileLines[0], Summary("piped.wav", "1.02 s"));
+    EXPECT_EQ(SummaryLines(run.out), Summary("standard input", "1.02 s"));
+    EXPECT_EQ(SummaryLines(fromFile.out), Summary("piped.wav", "1.02 s"));
     // The block lines and the outputs' lines are the same, the names apart.
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 5),
-              std::vector<std::string>(fileLines.begin() + 1, fileLines.begin() + 5));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 6),
+              std::vector<std::string>(fileLines.begin() + 2, fileLines.begin() + 6));
     EXPECT_EQ(CsvRows(csv), CsvRows(WorkPath("from file.csv")));
     EXPECT_EQ(DecodePng(WorkPath("from pipe.png")).nWidth, kPictureWidth);
 }
@@ -82,14 +90,14 @@ TEST_F(HostAppInputTest, APlaceholderSizePlaysToTheEndOfTheData)
     const HostRun fromFile = RunHost({path, "--bands", "8", "--csv", csv});
     EXPECT_EQ(fromFile.nExit, 0u) << fromFile.err;
     EXPECT_EQ(fromFile.err, "");
-    EXPECT_EQ(Lines(fromFile.out).at(0), Summary("streamed.wav", "1.02 s"));
+    EXPECT_EQ(SummaryLines(fromFile.out), Summary("streamed.wav", "1.02 s"));
     EXPECT_EQ(CsvRows(csv), CsvRows(expectedCsv));
 
     const std::string pipedCsv = WorkPath("piped.csv");
     const HostRun fromPipe = RunHostPiped(wav, {"-", "--bands", "8", "--csv", pipedCsv});
     EXPECT_EQ(fromPipe.nExit, 0u) << fromPipe.err;
     EXPECT_EQ(fromPipe.err, "");
-    EXPECT_EQ(Lines(fromPipe.out).at(0), Summary("standard input", "length unknown"));
+    EXPECT_EQ(SummaryLines(fromPipe.out), Summary("standard input", "length unknown"));
     EXPECT_EQ(CsvRows(pipedCsv), CsvRows(expectedCsv));
 }
 
@@ -109,11 +117,11 @@ TEST_F(HostAppInputTest, StandardInputThatFailsSaysSo)
     } kCases[] = {
         {"a real size it does not hold", shortData, 3,
          "standard input: the data chunk claims 100000 frames but the stream holds 1000; played those"},
-        {"nothing", {}, 1, "standard input: empty file"},
+        {"nothing", {}, 1, "standard input: the stream ends before its first byte"},
         {"FLAC",
          {'f', 'L', 'a', 'C', 0, 0, 0, 0x22},
          1,
-         "standard input: a FLAC file, not RIFF/WAVE; play it through ffmpeg or sox on the way in, as in ... | "
+         "standard input: a FLAC file, not RIFF/WAVE\nplay it through ffmpeg or sox on the way in, as in\n... | "
          "ffmpeg -i - -f wav - | " +
              HostProgram() + " -"},
     };
@@ -121,7 +129,7 @@ TEST_F(HostAppInputTest, StandardInputThatFailsSaysSo)
         SCOPED_TRACE(c.pszName);
         const HostRun run = RunHostPiped(c.input, {"-", "--bands", "8"});
         EXPECT_EQ(run.nExit, c.nExit);
-        EXPECT_EQ(run.err, "HostApp: " + c.error + "\n");
+        EXPECT_EQ(run.err, Complaint(c.error));
     }
 }
 
@@ -132,7 +140,7 @@ TEST_F(HostAppInputTest, ALongStreamShowsProgressWithoutATotal)
     const FmtFields fields{1, 1, 8000, 8, false};
     const HostRun longRun = RunHostPiped(Streamed(fields, Bytes(130 * 8000, 0x80), 0xFFFFFFFF), {"-"});
     EXPECT_EQ(longRun.nExit, 0u) << longRun.err;
-    EXPECT_EQ(longRun.err, "HostApp: 1:00 played\nHostApp: 2:00 played\n");
+    EXPECT_EQ(longRun.err, "HostApp: 1:00 played\r\nHostApp: 2:00 played\r\n");
     const HostRun shortRun = RunHostPiped(Streamed(fields, Bytes(59 * 8000, 0x80), 0xFFFFFFFF), {"-"});
     EXPECT_EQ(shortRun.nExit, 0u) << shortRun.err;
     EXPECT_EQ(shortRun.err, "");
@@ -146,8 +154,7 @@ TEST_F(HostAppInputTest, AnOutputNeverGoesOverTheFileOnStandardInput)
     WriteFileBytes(path, wav);
     const HostRun run = RunHostReading(path, {"-", "--csv", path, "--force"});
     EXPECT_EQ(run.nExit, 2u);
-    EXPECT_EQ(run.err, "HostApp: --csv " + path +
-                           ": that is the sound file being played; the levels need a file of their own\n");
+    EXPECT_EQ(run.err, Complaint("--csv " + path + ": that is the sound file"));
     EXPECT_EQ(ReadFileText(path), std::string(wav.begin(), wav.end()));
     EXPECT_EQ(RunHostReading(path, {"-", "--bands", "8"}).out, RunHostPiped(wav, {"-", "--bands", "8"}).out);
 }
@@ -163,10 +170,9 @@ TEST_F(HostAppInputTest, AWrongByteRateIsAWarningAndPlays)
     WriteFileBytes(WorkPath("right byte rate.wav"), WavFile(kStereo16, samples));
     const HostRun run = RunHost({path, "--bands", "8", "--csv", WorkPath("byte rate.csv")});
     EXPECT_EQ(run.nExit, 0u);
-    EXPECT_EQ(run.err, "HostApp: " + path +
-                           ": the header's byte rate is 8000, not 32000; playing 8000 Hz of 4-byte frames as its "
-                           "sample rate and block align say\n");
-    EXPECT_EQ(Lines(run.out).at(0), Summary("byte rate.wav", "1.02 s"));
+    EXPECT_EQ(run.err, Complaint(path + ": the header's byte rate is 8000, not 32000; playing 8000 Hz of 4-byte "
+                                        "frames as its sample rate and block align say"));
+    EXPECT_EQ(SummaryLines(run.out), Summary("byte rate.wav", "1.02 s"));
     ASSERT_EQ(RunHost({WorkPath("right byte rate.wav"), "--bands", "8", "--csv", WorkPath("right.csv")}).nExit, 0u);
     EXPECT_EQ(CsvRows(WorkPath("byte rate.csv")), CsvRows(WorkPath("right.csv")));
 }
@@ -181,10 +187,12 @@ TEST_F(HostAppInputTest, AFileOfAnotherFormatIsNamedWithHowToPlayIt)
     WriteFileBytes(path, file);
     const HostRun run = RunHost({path});
     EXPECT_EQ(run.nExit, 1u);
-    EXPECT_EQ(run.err, "HostApp: " + path +
-                           ": a FLAC file, not RIFF/WAVE; play it through sox or ffmpeg into standard input: sox \"" +
-                           path + "\" -t wav - | " + HostProgram() + " -, or ffmpeg -i \"" + path + "\" -f wav - | " +
-                           HostProgram() + " -\n");
+    // The test's path is too long to stand in the commands.
+    EXPECT_EQ(run.err, Complaint(path +
+                                 ": a FLAC file, not RIFF/WAVE\n"
+                                 "play it through sox or ffmpeg into standard input, FILE its path:\n"
+                                 "sox FILE -t wav - | " +
+                                 HostProgram() + " -\nffmpeg -i FILE -f wav - | " + HostProgram() + " -"));
     EXPECT_EQ(run.out, "");
 }
 
@@ -200,8 +208,7 @@ TEST_F(HostAppInputTest, AFileOfAnotherWriterPlaysItsTone)
     const HostRun run = RunHost({path, "--bands", "8", "--csv", csv});
     EXPECT_EQ(run.nExit, 0u) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Lines(run.out).at(0),
-              Summary("format.wav", "1.02 s", ChannelsText(fields.nChannels, fields.nChannelMask)));
+    EXPECT_EQ(SummaryLines(run.out), Summary("format.wav", "1.02 s", "mono, on both sides"));
     const std::vector<std::vector<double>> rows = CsvRows(csv);
     ASSERT_EQ(rows.size(), 4u);
     for (const std::vector<double>& row : rows) {

@@ -82,7 +82,7 @@ const OutputCase kCases[] = {
      nullptr,
      {"--png", "{song}", "{song}"},
      2,
-     "--png {song}: that is the sound file being played; the picture needs a file of its own",
+     "--png {song}: that is the sound file",
      Left::kAsItWas},
     {"--png naming it in capitals",
      nullptr,
@@ -185,8 +185,8 @@ TEST_F(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
         if (error.empty())
             EXPECT_EQ(run.err, "");
         else
-            EXPECT_EQ(run.err.rfind("HostApp: " + error, 0), 0u) << run.err << "expected: " << error;
-        EXPECT_EQ(Lines(run.err).size(), error.empty() ? 0u : 1u) << run.err;
+            EXPECT_EQ(Complaints(run.err).at(0).rfind("HostApp: " + error, 0), 0u) << run.err << "expected: " << error;
+        EXPECT_EQ(Complaints(run.err).size(), error.empty() ? 0u : 1u) << run.err;
 
         EXPECT_TRUE(ReadFileText(song) == std::string(wav.begin(), wav.end())) << "the sound file changed";
         const std::string left = ReadFileText(out);
@@ -252,7 +252,7 @@ TEST_F(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
     ASSERT_TRUE(SetFileAttributesA(csv.c_str(), FILE_ATTRIBUTE_READONLY));
     const HostRun run = RunHost({"--quiet", "--csv", csv});
     EXPECT_EQ(run.nExit, 4u);
-    EXPECT_EQ(run.err.rfind("HostApp: " + csv + ": cannot write: ", 0), 0u) << run.err;
+    EXPECT_EQ(Complaints(run.err).at(0).rfind("HostApp: " + csv + ": cannot write: ", 0), 0u) << run.err;
     EXPECT_EQ(ReadFileText(csv), old);
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
 }
@@ -272,7 +272,7 @@ TEST_F(HostAppOutputsTest, AFailedRunKeepsThePreviousOutputs)
     WriteFileBytes(wav, RiffWave({Chunk("fmt ", FmtBody(fields)), Chunk("data", {}, 4000)}));
     const HostRun run = RunHost({wav, "--png", png, "--csv", csv});
     EXPECT_EQ(run.nExit, 1u);
-    EXPECT_EQ(run.err, "HostApp: " + wav + ": no samples: the file ends where its data chunk begins\n");
+    EXPECT_EQ(run.err, Complaint(wav + ": no samples: the file ends where its data chunk begins"));
     EXPECT_EQ(ReadFileText(png), oldPng);
     EXPECT_EQ(ReadFileText(csv), oldCsv);
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());

@@ -46,7 +46,7 @@ TEST_F(HostAppPluginTest, ABrokenTransformModuleIsShownOnStandardErrorWithStatus
         RunHostIn(HostDirectory("null factory", L"tonewerk_null_factory\\"), {"--quiet", ToneFile(), "--csv", csv});
     EXPECT_EQ(run.nExit, 5u);
     EXPECT_EQ(run.err, "HostApp: debugger output: \xE2\x96\xA0"
-                       "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n");
+                       "ERROR - pGuid==NULL - GetVexaIF CreateInterface\r\n");
     EXPECT_EQ(run.out, "");
     const std::vector<std::vector<double>> rows = CsvRows(csv);
     ASSERT_EQ(rows.size(), 3u);
@@ -62,7 +62,7 @@ TEST_F(HostAppPluginTest, WithoutTonewerkTheHostSaysSoAndTheLibraryReportsIt)
     EXPECT_EQ(run.nExit, 5u);
     const std::vector<std::string> lines = Lines(run.err);
     ASSERT_EQ(lines.size(), 2u) << run.err;
-    EXPECT_EQ(lines[0], "HostApp: no Tonewerk.dll beside HostApp.exe: playing without the transform module");
+    EXPECT_EQ(lines[0], "HostApp: no Tonewerk.dll beside HostApp.exe: playing without the transform");
     EXPECT_EQ(lines[1].rfind("HostApp: debugger output: ", 0), 0u) << lines[1];
     EXPECT_EQ(run.out, "");
 }
@@ -89,7 +89,7 @@ TEST_F(HostAppPluginTest, ALibraryThatCannotBeLoadedIsNamedWithTheReason)
             WriteFileText(directory + "Sonabar.dll", c.pszLibrary);
         const HostRun run = RunHostIn(target, {"--quiet"});
         EXPECT_EQ(run.nExit, 4u);
-        EXPECT_EQ(run.err, "HostApp: " + directory + "Sonabar.dll: " + c.pszWhy + "\n");
+        EXPECT_EQ(run.err, Complaint(directory + "Sonabar.dll: " + c.pszWhy));
     }
 }
 

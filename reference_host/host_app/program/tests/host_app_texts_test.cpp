@@ -34,9 +34,10 @@ TEST_F(HostAppTextsTest, TheCommandsToTypeNameTheProgramAsTyped)
         SCOPED_TRACE(typed);
         const HostRun run = RunHostTyped(wideFolder + L"check\\", typed, wideFolder, {"song.flac"});
         EXPECT_EQ(run.nExit, 1u);
-        EXPECT_EQ(run.err, "HostApp: song.flac: a FLAC file, not RIFF/WAVE; play it through sox or ffmpeg into "
-                           "standard input: sox \"song.flac\" -t wav - | check\\HostApp.exe -, or ffmpeg -i "
-                           "\"song.flac\" -f wav - | check\\HostApp.exe -\n");
+        EXPECT_EQ(run.err, "HostApp: song.flac: a FLAC file, not RIFF/WAVE\r\n"
+                           "  play it through sox or ffmpeg into standard input:\r\n"
+                           "  sox \"song.flac\" -t wav - | check\\HostApp.exe -\r\n"
+                           "  ffmpeg -i \"song.flac\" -f wav - | check\\HostApp.exe -\r\n");
         const HostRun help = RunHostTyped(wideFolder + L"check\\", typed, wideFolder, {"--help"});
         EXPECT_EQ(Lines(help.out).at(0), "Usage: check\\HostApp.exe [options] [--] [FILE.wav | -]");
     }
@@ -52,7 +53,7 @@ TEST_F(HostAppTextsTest, TheSummarySaysHowTheChannelsWerePlayed)
         {"mono", {1, 1, 8000, 16, false}, "mono, on both sides"},
         {"5.1",
          {1, 6, 8000, 16, true, 0, 0x3F},
-         "6 channels mixed to stereo by their mask: 2 on the left, 2 on the right, 1 on both, 1 left out"},
+         "6 channels mixed to stereo\n  by their mask: 2 on the left, 2 on the right, 1 on both, 1 left out"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
@@ -60,9 +61,17 @@ TEST_F(HostAppTextsTest, TheSummarySaysHowTheChannelsWerePlayed)
         WriteFileBytes(wav, WavFile(c.fields, SineSamples(c.fields, 1000.0, 0.5, 8000)));
         const HostRun run = RunHost({wav, "--bands", "8"});
         EXPECT_EQ(run.nExit, 0u) << run.err;
-        EXPECT_EQ(Lines(run.out).at(0), std::string("channels.wav: 8000 Hz, 1.00 s; 8 bands of 500 Hz, 4096 samples "
-                                                    "per call, range 150:470; ") +
-                                            c.pszChannels);
+        // The mix, where there is one, on the summary's third line.
+        const std::vector<std::string> lines = Lines(run.out);
+        const std::string channels = std::string(c.pszChannels);
+        const size_t nMix = channels.find('\n');
+        ASSERT_GE(lines.size(), 3u) << run.out;
+        EXPECT_EQ(lines[0], "channels.wav: 8000 Hz, 1.00 s; " + channels.substr(0, nMix));
+        EXPECT_EQ(lines[1], "  8 bands of 500 Hz, 4096 samples per call, range 150:470");
+        if (nMix == std::string::npos)
+            EXPECT_EQ(lines[2].rfind("block 0 ", 0), 0u) << lines[2];
+        else
+            EXPECT_EQ(lines[2], channels.substr(nMix + 1));
     }
 }
 

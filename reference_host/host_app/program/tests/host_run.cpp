@@ -1,7 +1,9 @@
 #include "reference_host/host_app/program/tests/host_run.h"
 
-#include "reference_host/module_loading/module_loading.h"
+#include "reference_host/host_app/program/complaint.h"
+#include "reference_host/host_app/text/line_ends.h"
 #include "reference_host/host_app/text/text_encoding.h"
+#include "reference_host/module_loading/module_loading.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -238,10 +240,31 @@ HostRun RunHostReading(const std::string& inputPath, const std::vector<std::stri
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
+    for (size_t nStart = 0, nEnd; nStart < text.size(); nStart = nEnd + 2) {
+        nEnd = text.find("\r\n", nStart);
+        if (nEnd == std::string::npos)
+            nEnd = text.size();
+        lines.push_back(text.substr(nStart, nEnd - nStart));
+        EXPECT_EQ(lines.back().find('\n'), std::string::npos) << "a line ends in LF alone: " << lines.back();
+    }
     return lines;
+}
+
+std::string Complaint(const std::string& what)
+{
+    return WindowsLineEnds(ComplaintText(what));
+}
+
+std::vector<std::string> Complaints(const std::string& err)
+{
+    std::vector<std::string> complaints;
+    for (const std::string& line : Lines(err)) {
+        if (line.rfind("  ", 0) == 0 && !complaints.empty())
+            complaints.back() += " " + line.substr(2);
+        else
+            complaints.push_back(line);
+    }
+    return complaints;
 }
 
 std::vector<std::vector<double>> CsvRows(const std::string& path)

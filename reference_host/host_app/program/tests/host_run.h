@@ -55,7 +55,17 @@ HostRun RunHostTyped(const std::wstring& directory, const std::string& typed, co
 HostRun RunHostPiped(const Bytes& input, const std::vector<std::string>& args, Output output = Output::kFile);
 HostRun RunHostReading(const std::string& inputPath, const std::vector<std::string>& args);
 
+// The lines of what the host wrote to a file or a pipe, each of which
+// must end in CRLF.
 std::vector<std::string> Lines(const std::string& text);
+
+// What the host writes on standard error when it complains of what, laid
+// out as it lays out its messages, with Windows line ends.
+std::string Complaint(const std::string& what);
+
+// The complaints in what the host wrote, each as it was made: the lines
+// the host broke it into are joined again.
+std::vector<std::string> Complaints(const std::string& err);
 
 // The numbers of a CSV file's rows, without its header lines.
 std::vector<std::vector<double>> CsvRows(const std::string& path);

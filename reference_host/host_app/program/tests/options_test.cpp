@@ -61,27 +61,17 @@ struct BadCase {
 TEST(OptionsTest, RefusesNonsenseWithTheArgumentNamed)
 {
     const BadCase kCases[] = {
-        {{"--bands", "0"},
-         "--bands 0: must be a whole number from 1 to a quarter of --block, 1024 at the default "
-         "--block 4096"},
+        {{"--bands", "0"}, "--bands 0: must be 1 to 1024, a quarter of the default --block 4096"},
         {{"--bands", "-4"}, "--bands -4:"},
         {{"--bands", "12x"}, "--bands 12x:"},
         {{"--bands", ""}, "--bands :"},
         {{"--bands", " 12"}, "--bands  12:"},
         {{"--bands", "99999999999"}, "--bands 99999999999:"},
-        {{"--bands", "2000"},
-         "--bands 2000: must be a whole number from 1 to a quarter of --block, 1024 at the "
-         "default --block 4096"},
-        {{"--bands", "65", "--block", "256"},
-         "--bands 65: must be a whole number from 1 to a quarter of --block, "
-         "64 at --block 256"},
+        {{"--bands", "2000"}, "--bands 2000: must be 1 to 1024, a quarter of the default --block 4096"},
+        {{"--bands", "65", "--block", "256"}, "--bands 65: must be 1 to 64, a quarter of --block 256"},
         // The bands the user never gave are named as the default.
-        {{"--block", "8"},
-         "--block 8: holds at most 2 bands (a quarter of it), and --bands is 32 by default: give "
-         "--bands 2 or fewer"},
-        {{"--block", "64", "--bands", "x"},
-         "--bands x: must be a whole number from 1 to a quarter of --block, 16 at "
-         "--block 64"},
+        {{"--block", "8"}, "--block 8 takes at most 2 bands, not the default 32: add --bands 2"},
+        {{"--block", "64", "--bands", "x"}, "--bands x: must be 1 to 16, a quarter of --block 64"},
         {{"--block", "1000"}, "--block 1000: must be a power of two from 8 to 1048576"},
         {{"--block", "4"}, "--block 4: must be a power of two"},
         {{"--block", "2097152"}, "--block 2097152: must be a power of two"},
@@ -135,7 +125,7 @@ TEST(OptionsTest, FollowsTheCommandLineConventions)
         {{"--csv", "--force"}, "--csv needs a file name, not the option --force"},
         {{"--png", "-"}, "--png -: the picture cannot go to standard output"},
         {{"--quiet=yes"}, "--quiet takes no value"},
-        {{"--bands="}, "--bands : must be a whole number from 1"},
+        {{"--bands="}, "--bands : must be 1 to 1024"},
         {{""}, "an empty argument"},
         {{"--", "a.wav", "b.wav"}, "more than one sound file: a.wav and b.wav"},
     };

@@ -64,7 +64,7 @@ TEST(PluginSummaryTest, SaysWhetherTheFileIsThisReleasesSonabarDll)
          "  cannot read the file: Sharing violation\n"
          "  not known to be this release's Sonabar.dll\n"},
         {"a file that cannot be the library", missing, PluginVerdict::kNotKnown,
-         "plug-in: D:\\Host\\Plugins\\Sonabar.dll: No such file or directory\n"},
+         "plug-in: D:\\Host\\Plugins\\Sonabar.dll\n  No such file or directory\n"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The host on sound written by Debian's sox, as the wider world writes it:
 # WAVE_FORMAT_EXTENSIBLE above 16 bits, float of both sizes, 8-bit, RIFX,
-# µ-law and A-law, one to six channels, rates other than 44.1 kHz, through
+# mu-law and A-law, one to six channels, rates other than 44.1 kHz, through
 # a pipe into standard input, with the sizes sox leaves when it cannot seek
 # back, and files of other formats with the line that plays them.
 # Usage: real_world_test.sh RUN_WIN32 HOST_APP WORK_DIRECTORY
@@ -14,6 +14,17 @@ mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 failures=0
+
+# The line N of what the host wrote, without the CR of its Windows line end.
+line() {
+    printf '%s\n' "$2" | sed -n "$1{s/\r\$//;p;}"
+}
+
+# Whether a run's summary says it played what is named, at rate, for
+# length, in 32 bands.
+summary_says() {
+    line 1 "$out" | grep -q "^$1: $2 Hz, $3; " && line 2 "$out" | grep -q "^  32 bands of "
+}
 
 fail() {
     printf 'FAIL: %s: %s\n' "$name" "$*"
@@ -32,7 +43,7 @@ while IFS='|' read -r name options hz tag band_hz; do
     rate=$(echo "$options" | sed 's/.*-r \([0-9]*\).*/\1/')
     [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
     [ -s "$work/err" ] && fail "standard error: $(cat "$work/err")"
-    printf '%s\n' "$out" | head -n 1 | grep -q "^$name.wav: $rate Hz, 2.00 s; 32 bands" || fail "summary: $(printf '%s\n' "$out" | head -n 1)"
+    summary_says "$name.wav" "$rate" "2.00 s" || fail "summary: $(line 1,2 "$out")"
     # Every whole block's loudest band is the tone's.
     blocks=$(printf '%s\n' "$out" | grep -c "^block ")
     tone=$(printf '%s\n' "$out" | grep -c "loudest band [0-9]* ($band_hz Hz)")
@@ -93,8 +104,7 @@ while IFS='|' read -r name length; do
     play_stdin "$name"
     [ "$status" -eq 0 ] || fail "exit status $status: $err"
     [ -z "$err" ] || fail "standard error: $err"
-    printf '%s\n' "$out" | head -n 1 | grep -q "^standard input: 44100 Hz, $length; 32 bands" ||
-        fail "summary: $(printf '%s\n' "$out" | head -n 1)"
+    summary_says "standard input" 44100 "$length" || fail "summary: $(line 1,2 "$out")"
     [ "$(printf '%s\n' "$out" | grep -c "^block .* loudest band 1 (689 Hz)")" -eq 44 ] || fail "not 44 blocks of the tone"
 done <<'CASES'
 sox_with_length|2.00 s
@@ -127,22 +137,30 @@ sox_with_placeholders | cat > "$work/$name.wav"
 out=$("$run_win32" "$host" "$work/$name.wav" 2>"$work/err")
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
-printf '%s\n' "$out" | head -n 1 | grep -q "^$name.wav: 44100 Hz, 2.00 s;" || fail "summary: $(printf '%s\n' "$out" | head -n 1)"
+summary_says "$name.wav" 44100 "2.00 s" || fail "summary: $(line 1,2 "$out")"
 
-# Other formats are named, and the sox line the host gives plays them.
+# Other formats are named, and the sox line the host gives plays them, as
+# pasted in the folder where the file is named. Where the program's path
+# leaves no room for the file's, the line has FILE in its place.
 while IFS='|' read -r extension format; do
     name="other-$extension"
-    file="$work/song.$extension"
-    sox -q "$song" "$file" || { fail "sox failed"; continue; }
-    err=$("$run_win32" "$host" "$file" 2>&1 >/dev/null)
+    file="song.$extension"
+    sox -q "$song" "$work/$file" || { fail "sox failed"; continue; }
+    err=$(cd "$work" && "$run_win32" "$host" "$file" 2>&1 >/dev/null)
     status=$?
     [ "$status" -eq 1 ] || fail "exit status $status"
-    expected="^HostApp: $file: $format, not RIFF/WAVE; play it through sox or ffmpeg into standard input"
-    printf '%s\n' "$err" | grep -q "$expected" || fail "message: $err"
-    command=$(printf '%s\n' "$err" | sed -n 's/.*into standard input: \(sox [^|]*\) | .*HostApp.exe"\{0,1\} -, or ffmpeg .*/\1/p')
-    play_stdin "$command"
+    line 1 "$err" | grep -qx "HostApp: $file: $format, not RIFF/WAVE" || fail "message: $err"
+    case "$(line 2 "$err")" in
+    "  play it through sox or ffmpeg into standard input:") named="\"$file\"" ;;
+    "  play it through sox or ffmpeg into standard input, FILE its path:") named=FILE ;;
+    *) fail "message: $err" ;;
+    esac
+    command=$(line 3 "$err" | sed -n "s/^  \\(sox $named -t wav -\\) | .*HostApp.exe\"\\{0,1\\} -\$/\\1/p")
+    [ -n "$command" ] || fail "no sox line: $err"
+    line 4 "$err" | grep -q "^  ffmpeg -i $named -f wav - | .*HostApp.exe\"\{0,1\} -$" || fail "no ffmpeg line: $err"
+    play_stdin "cd '$work' && $(printf '%s' "$command" | sed "s/^sox FILE /sox \"$file\" /")"
     [ "$status" -eq 0 ] || fail "the line it gives, $command: exit status $status: $err"
-    printf '%s\n' "$out" | head -n 1 | grep -q "^standard input: 44100 Hz, 2.00 s" || fail "summary: $(printf '%s\n' "$out" | head -n 1)"
+    line 1 "$out" | grep -q "^standard input: 44100 Hz, 2.00 s" || fail "summary: $(line 1 "$out")"
 done <<'CASES'
 flac|a FLAC file
 ogg|an Ogg file
@@ -159,7 +177,7 @@ name=terminal
 script -qec "'$run_win32' '$host' -" /dev/null </dev/null > "$work/terminal"
 status=$?
 [ "$status" -eq 1 ] || fail "exit status $status"
-grep -q "HostApp: standard input is a terminal, not a sound file" "$work/terminal" || fail "$(cat "$work/terminal")"
+grep -q "HostApp: standard input is a console, not a sound file" "$work/terminal" || fail "$(cat "$work/terminal")"
 
 [ "$failures" -eq 0 ] && echo "real_world_test: every file sox wrote played as expected"
 [ "$failures" -eq 0 ]

@@ -1,5 +1,6 @@
 #include "reference_host/host_app/sound/wav_reader.h"
 
+#include "reference_host/host_app/sound/tests/bad_wav_files.h"
 #include "reference_host/host_app/sound/tests/wav_bytes.h"
 
 #include <gtest/gtest.h>
@@ -372,94 +373,33 @@ TEST(WavReaderTest, IgnoresBytesAfterTheClaimedFrames)
     EXPECT_FALSE(result.bTruncated);
 }
 
-// A fmt body with one 16-bit field at nOffset replaced.
-Bytes FmtWith(const FmtFields& fields, size_t nOffset, uint16_t nValue)
-{
-    Bytes body = FmtBody(fields);
-    body[nOffset] = static_cast<uint8_t>(nValue);
-    body[nOffset + 1] = static_cast<uint8_t>(nValue >> 8);
-    return body;
-}
-
-Bytes WithFmt(const Bytes& fmtBody)
-{
-    return RiffWave({Chunk("fmt ", fmtBody), Chunk("data", Bytes(64, 0))});
-}
-
-struct BadFileCase {
-    const char* pszName;
-    Bytes file;
-    const char* pszError;
-};
-
-std::vector<BadFileCase> BadFiles()
-{
-    const FmtFields pcm16;
-    const FmtFields extensible{1, 2, 48000, 24, true};
-    const Bytes fmt = Chunk("fmt ", FmtBody(pcm16));
-    const Bytes data = Chunk("data", Bytes(16, 0));
-    const Bytes good = RiffWave({fmt, data});
-    Bytes text(good.size(), 'x');
-    Bytes riffAvi = good;
-    memcpy(&riffAvi[8], "AVI ", 4);
-    Bytes rifxAvi = WavFile({1, 2, 8000, 16, false, 0, 0, true}, Bytes(16, 0));
-    memcpy(&rifxAvi[8], "AVI ", 4);
-    Bytes emptyThenList = RiffWave({fmt, Chunk("data", {}), Chunk("LIST", Bytes(64, 'x'))});
-    Bytes unknownSubformat = FmtBody(extensible);
-    unknownSubformat[30] ^= 0xFF;
-    Bytes shortExtension = FmtBody(extensible);
-    shortExtension.resize(30);
-    Bytes cutInsideFmt = RiffWave({fmt});
-    cutInsideFmt.resize(cutInsideFmt.size() - 6);
-    Bytes cutInsideHeader = RiffWave({fmt});
-    cutInsideHeader.insert(cutInsideHeader.end(), {'d', 'a', 't'});
-    return {
-        {"empty", {}, "empty file"},
-        {"text", text, "not a RIFF/WAVE file"},
-        {"RIFF of another form", riffAvi, "not a RIFF/WAVE file"},
-        {"RIFX of another form", rifxAvi, "not a RIFF/WAVE file"},
-        {"shorter than a RIFF header", {'R', 'I', 'F', 'F', 0, 0}, "not a RIFF/WAVE file"},
-        {"nothing after the form", RiffWave({}), "no fmt chunk"},
-        {"no data chunk", RiffWave({fmt, Chunk("LIST", {1, 2})}), "no data chunk"},
-        {"data before fmt", RiffWave({data, fmt}), "data chunk before the fmt chunk"},
-        {"two fmt chunks", RiffWave({fmt, fmt, data}), "two fmt chunks"},
-        {"fmt too short", RiffWave({Chunk("fmt ", Bytes(14, 0)), data}), "fmt chunk of 14 bytes"},
-        {"fmt implausibly long", RiffWave({Chunk("fmt ", FmtBody(pcm16), 100000), data}), "fmt chunk of 100000 bytes"},
-        {"ends inside fmt", cutInsideFmt, "truncated header: the file ends inside the fmt chunk"},
-        {"ends inside a chunk header", cutInsideHeader, "ends inside a chunk header"},
-        {"ends inside another chunk", RiffWave({fmt, Chunk("LIST", {1, 2}, 5000)}), "ends inside the 'LIST' chunk"},
-        {"ends inside a chunk of an unprintable name", RiffWave({fmt, Chunk("\x01\n\x7FZ", {1, 2}, 5000)}),
-         "ends inside the '???Z' chunk"},
-        {"ADPCM", WithFmt(FmtWith(pcm16, 0, 2)),
-         "unsupported encoding: format tag 2 (only integer PCM, float, \xC2\xB5-law and A-law are supported)"},
-        {"0-bit PCM", WithFmt(FmtWith(pcm16, 14, 0)), "unsupported encoding: 0-bit integer PCM"},
-        {"72-bit PCM", WithFmt(FmtBody({1, 1, 48000, 72, false})), "unsupported encoding: 72-bit integer PCM"},
-        {"16-bit float", WithFmt(FmtBody({3, 2, 48000, 16, false})), "unsupported encoding: 16-bit float"},
-        {"16-bit \xC2\xB5-law", WithFmt(FmtBody({7, 1, 8000, 16, false})), "unsupported encoding: 16-bit \xC2\xB5-law"},
-        {"4-bit A-law", WithFmt(FmtBody({6, 1, 8000, 4, false})), "unsupported encoding: 4-bit A-law"},
-        {"extensible of another subformat", WithFmt(unknownSubformat), "unsupported encoding: WAVE_FORMAT_EXTENSIBLE"},
-        {"extensible without its extension", WithFmt(shortExtension), "without its 22-byte extension"},
-        {"extensible with 0 valid bits", WithFmt(FmtWith(extensible, 18, 0)), "0 valid bits in 24-bit samples"},
-        {"extensible with more valid bits than bits", WithFmt(FmtWith(extensible, 18, 32)), "32 valid bits"},
-        {"no channels", WithFmt(FmtWith(pcm16, 2, 0)), "inconsistent header: 0 channels"},
-        {"sample rate 0", WithFmt(FmtBody({1, 2, 0, 16, false})), "inconsistent header: sample rate 0"},
-        {"block align", WithFmt(FmtWith(pcm16, 12, 6)), "inconsistent header: block align 6, expected 4"},
-        {"24-bit samples in 4-byte containers", WithFmt(FmtWith({1, 2, 48000, 24, false}, 12, 8)),
-         "inconsistent header: block align 8, expected 6"},
-        {"empty data chunk", RiffWave({fmt, Chunk("data", {})}), "no samples: the data chunk is empty"},
-        {"empty data chunk, other chunks after it", emptyThenList, "no samples"},
-        {"data chunk smaller than a frame", RiffWave({fmt, Chunk("data", {1, 2, 3})}), "no samples"},
-    };
-}
-
 TEST(WavReaderTest, NamesWhatIsWrongWithABadFile)
 {
-    for (const BadFileCase& c : BadFiles()) {
+    for (const BadFileCase& c : BadWavFiles()) {
         SCOPED_TRACE(c.pszName);
         const ReadResult result = ReadAll(c.file);
         EXPECT_FALSE(result.bOpened);
         EXPECT_NE(result.error.find(c.pszError), std::string::npos) << result.error;
         EXPECT_FALSE(result.bOtherFormat);
+    }
+}
+
+// A stream is no file: what it is called says so, and a pipe that ends at
+// once (under Wine, one whose writer has not opened it yet) is not empty.
+TEST(WavReaderTest, NamesAStreamThatEndsEarlyAsAStream)
+{
+    const FmtFields pcm16;
+    Bytes cutInsideFmt = RiffWave({Chunk("fmt ", FmtBody(pcm16))});
+    cutInsideFmt.resize(cutInsideFmt.size() - 6);
+    const std::pair<Bytes, const char*> kCases[] = {
+        {{}, "the stream ends before its first byte"},
+        {{'R', 'I', 'F', 'F'}, "truncated header: the stream ends inside the RIFF header"},
+        {cutInsideFmt, "truncated header: the stream ends inside the fmt chunk"},
+    };
+    for (const auto& c : kCases) {
+        const ReadResult result = ReadAll(c.first, 1000, Input::kPipe);
+        EXPECT_FALSE(result.bOpened);
+        EXPECT_EQ(result.error, c.second);
     }
 }
 

@@ -30,24 +30,27 @@ bool ConsoleModel::SetMode(StdStream stream, uint32_t nMode)
     return true;
 }
 
-void ConsoleModel::WriteBytes(StdStream stream, const std::string& bytes)
+std::string ConsoleModel::WriteBytes(StdStream stream, const std::string& bytes)
 {
     m_bWrittenAmiss = m_bWrittenAmiss || IsConsole(stream);
-    Write(stream, bytes);
+    return Write(stream, bytes);
 }
 
-void ConsoleModel::WriteCharacters(StdStream stream, const std::string& text)
+std::string ConsoleModel::WriteCharacters(StdStream stream, const std::string& text)
 {
     m_bWrittenAmiss = m_bWrittenAmiss || !IsConsole(stream);
-    Write(stream, text);
+    return Write(stream, text);
 }
 
-void ConsoleModel::Write(StdStream stream, const std::string& text)
+std::string ConsoleModel::Write(StdStream stream, const std::string& text)
 {
+    if (stream == StdStream::kOutput && m_bOutputFull)
+        return kFullText;
     m_written[Index(stream)] += text;
     // Both streams of a console show on its one screen.
     if (IsConsole(stream))
         Put(text, (m_nModes[Index(stream)] & kEscapeProcessing) != 0);
+    return "";
 }
 
 bool ConsoleModel::GetScreen(ConsoleScreen& screen)

@@ -18,6 +18,9 @@ struct ConsoleSetup {
     int nRows = 12;
 };
 
+// What the model's full standard output says.
+const char kFullText[] = "There is not enough space on the disk";
+
 // The attributes of a new console: grey on black.
 const uint16_t kConsoleAttributes = 0x07;
 // The mode of a new console's output: processed output, wrapped at the end of a line.
@@ -29,8 +32,8 @@ public:
 
     bool GetMode(StdStream stream, uint32_t& nMode) override;
     bool SetMode(StdStream stream, uint32_t nMode) override;
-    void WriteBytes(StdStream stream, const std::string& bytes) override;
-    void WriteCharacters(StdStream stream, const std::string& text) override;
+    std::string WriteBytes(StdStream stream, const std::string& bytes) override;
+    std::string WriteCharacters(StdStream stream, const std::string& text) override;
     bool GetScreen(ConsoleScreen& screen) override;
     void SetCursor(int x, int y) override;
     void ShowCursor() override { m_bCursorVisible = true; }
@@ -40,6 +43,8 @@ public:
     // What the user's typing leaves at the cursor, the echo of ^C say.
     void Echo(const std::string& text) { Put(text, false); }
     void HideCursor() { m_bCursorVisible = false; }
+    // Whether standard output takes no byte, as a full disk does not.
+    void FillOutput(bool bFull) { m_bOutputFull = bFull; }
 
     // Each row of the screen, without the blanks at its end.
     std::vector<std::string> Rows() const;
@@ -59,7 +64,7 @@ public:
 private:
     static int Index(StdStream stream) { return stream == StdStream::kOutput ? 0 : 1; }
     bool IsConsole(StdStream stream) const;
-    void Write(StdStream stream, const std::string& text);
+    std::string Write(StdStream stream, const std::string& text);
     void Put(const std::string& text, bool bEscapes);
     size_t Escape(const std::string& text, size_t i);
     void NewLine();
@@ -72,6 +77,7 @@ private:
     uint32_t m_nModes[2] = {kConsoleMode, kConsoleMode};
     std::string m_written[2];
     bool m_bWrittenAmiss = false;
+    bool m_bOutputFull = false;
     std::vector<std::string> m_unknown;
 };
 

@@ -43,19 +43,44 @@ TEST(ConsoleTest, LeavesTheConsoleAsItFoundIt)
 }
 
 // A console gets the text as its own characters, so that its code page
-// never matters and is never changed; a file or a pipe gets UTF-8.
-TEST(ConsoleTest, WritesAConsoleInCharactersAndAFileInUtf8Bytes)
+// never matters and is never changed; a file or a pipe gets UTF-8 with
+// Windows line ends.
+TEST(ConsoleTest, WritesAConsoleInCharactersAndAFileInUtf8BytesWithWindowsLineEnds)
 {
     for (const StreamsCase& c : kStreamsCases) {
         SCOPED_TRACE(c.pszName);
         ConsoleModel model(c.setup);
         const Console console(model);
-        console.Out("out \xC2\xB5\n");
+        console.Out("out \xC2\xB5\nsecond line\n");
         console.Err("err \xE2\x96\xA0\n");
         EXPECT_FALSE(model.WrittenAmiss());
-        EXPECT_EQ(model.Written(StdStream::kOutput), "out \xC2\xB5\n");
-        EXPECT_EQ(model.Written(StdStream::kError), "err \xE2\x96\xA0\n");
+        EXPECT_EQ(model.Written(StdStream::kOutput),
+                  c.setup.bOutputIsConsole ? "out \xC2\xB5\nsecond line\n" : "out \xC2\xB5\r\nsecond line\r\n");
+        EXPECT_EQ(model.Written(StdStream::kError),
+                  c.setup.bErrorIsConsole ? "err \xE2\x96\xA0\n" : "err \xE2\x96\xA0\r\n");
+        EXPECT_EQ(console.OutputError(), "");
     }
+}
+
+// A failed write to standard output is kept to be reported, and nothing
+// more goes there: the rest would read as if it followed what was lost.
+// Standard error still takes the report.
+TEST(ConsoleTest, KeepsTheFirstFailedWriteToStandardOutput)
+{
+    ConsoleSetup setup;
+    setup.bOutputIsConsole = false;
+    setup.bErrorIsConsole = false;
+    ConsoleModel model(setup);
+    const Console console(model);
+    model.FillOutput(true);
+    console.Out("summary\n");
+    EXPECT_EQ(console.OutputError(), kFullText);
+    model.FillOutput(false);
+    console.Out("block 0\n");
+    console.Err("HostApp: the report\n");
+    EXPECT_EQ(console.OutputError(), kFullText);
+    EXPECT_EQ(model.Written(StdStream::kOutput), "");
+    EXPECT_EQ(model.Written(StdStream::kError), "HostApp: the report\r\n");
 }
 
 }

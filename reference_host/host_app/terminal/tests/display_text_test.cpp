@@ -124,27 +124,44 @@ TEST(DisplayTextTest, ASoundOfUnknownLengthHasNoTotal)
     RunInfo info = Info(4);
     info.source = "standard input";
     info.dTotalSeconds = kLengthUnknown;
-    EXPECT_EQ(RunSummary(info),
-              "standard input: 48000 Hz, length unknown; 4 bands of 6000 Hz, 4096 samples per call, range 100:500; "
-              "stereo, as it is");
+    EXPECT_EQ(RunSummary(info), "standard input: 48000 Hz, length unknown; stereo, as it is\n"
+                                "  4 bands of 6000 Hz, 4096 samples per call, range 100:500\n");
     const int32_t levels[4] = {};
     EXPECT_EQ(BarDisplay(levels, 61.5, info, LayoutForWindow(80, 24, 4))[1], "61.50 s");
-    EXPECT_EQ(InterruptedText(61.5, kLengthUnknown, true), "interrupted at 61.50 s; the outputs hold what was played");
-    EXPECT_EQ(InterruptedText(61.5, 120.0, true),
+    EXPECT_EQ(InterruptedText(61.5, kLengthUnknown, true, true),
+              "interrupted at 61.50 s; the outputs hold what was played");
+    EXPECT_EQ(InterruptedText(61.5, 120.0, true, true),
               "interrupted at 61.50 s of 120.00 s; the outputs hold what was played");
     EXPECT_EQ(ProgressText(3754.0, kLengthUnknown), "1:02:34 played");
     // A known length of 0 is no unknown one.
     EXPECT_EQ(ProgressText(0.0, 0.0), "0:00 of 0:00 played (100%)");
 }
 
+// Without outputs there is nothing to say of them.
+TEST(DisplayTextTest, TheInterruptLineSpeaksOfOutputsOnlyWhenThereAreSome)
+{
+    EXPECT_EQ(InterruptedText(1.5, 5.0, true, false), "interrupted at 1.50 s of 5.00 s");
+    EXPECT_EQ(InterruptedText(0.0, 5.0, false, true),
+              "interrupted at 0.00 s of 5.00 s; nothing played, no output written");
+    EXPECT_EQ(InterruptedText(0.0, 5.0, false, false), "interrupted at 0.00 s of 5.00 s; nothing played");
+}
+
+// The sound on the first line, the calls on the second, and how more than
+// two channels are mixed on a third.
 TEST(DisplayTextTest, SummaryAndProgress)
 {
-    EXPECT_EQ(RunSummary(Info(32)), "tone.wav: 48000 Hz, 2.50 s; 32 bands of 750 Hz, 4096 samples per call, range "
-                                    "100:500; stereo, as it is");
+    EXPECT_EQ(RunSummary(Info(32)), "tone.wav: 48000 Hz, 2.50 s; stereo, as it is\n"
+                                    "  32 bands of 750 Hz, 4096 samples per call, range 100:500\n");
     RunInfo mono = Info(1);
     mono.nChannels = 1;
-    EXPECT_EQ(RunSummary(mono), "tone.wav: 48000 Hz, 2.50 s; 1 band of 24000 Hz, 4096 samples per call, range "
-                                "100:500; mono, on both sides");
+    EXPECT_EQ(RunSummary(mono), "tone.wav: 48000 Hz, 2.50 s; mono, on both sides\n"
+                                "  1 band of 24000 Hz, 4096 samples per call, range 100:500\n");
+    RunInfo surround = Info(8);
+    surround.nChannels = 6;
+    surround.nChannelMask = 0x3F;
+    EXPECT_EQ(RunSummary(surround), "tone.wav: 48000 Hz, 2.50 s; 6 channels mixed to stereo\n"
+                                    "  8 bands of 3000 Hz, 4096 samples per call, range 100:500\n"
+                                    "  by their mask: 2 on the left, 2 on the right, 1 on both, 1 left out\n");
     EXPECT_EQ(ProgressText(754.0, 3600.0), "12:34 of 1:00:00 played (21%)");
     EXPECT_EQ(ProgressText(59.9, 120.0), "0:59 of 2:00 played (50%)");
 }
@@ -161,13 +178,13 @@ TEST(DisplayTextTest, ChannelsSayHowTheyWereMixed)
         {1, 0, "mono, on both sides"},
         {1, 0x4, "mono, on both sides"},
         {2, 0x3, "stereo, as it is"},
-        {6, 0x3F, "6 channels mixed to stereo by their mask: 2 on the left, 2 on the right, 1 on both, 1 left out"},
-        {8, 0x63F, "8 channels mixed to stereo by their mask: 3 on the left, 3 on the right, 1 on both, 1 left out"},
-        {3, 0, "3 channels mixed to stereo in turn: 2 on the left, 1 on the right"},
-        {3, 0x111, "3 channels mixed to stereo by their mask: 2 on the left, 1 on both"},
-        {3, 0x251, "3 channels mixed to stereo by their mask: 3 on the left, the right side the left's"},
+        {6, 0x3F, "6 channels mixed to stereo\nby their mask: 2 on the left, 2 on the right, 1 on both, 1 left out"},
+        {8, 0x63F, "8 channels mixed to stereo\nby their mask: 3 on the left, 3 on the right, 1 on both, 1 left out"},
+        {3, 0, "3 channels mixed to stereo\nin turn: 2 on the left, 1 on the right"},
+        {3, 0x111, "3 channels mixed to stereo\nby their mask: 2 on the left, 1 on both"},
+        {3, 0x251, "3 channels mixed to stereo\nby their mask: 3 on the left, the right side the left's"},
         {4, 0x8 | 0x4,
-         "4 channels mixed to stereo by their mask: 1 on the left, 1 on the right, 1 on both, 1 left out"},
+         "4 channels mixed to stereo\nby their mask: 1 on the left, 1 on the right, 1 on both, 1 left out"},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(ChannelsText(c.nChannels, c.nMask), c.pszText) << c.nChannels << " channels, mask " << c.nMask;

@@ -1,0 +1,46 @@
+#!/bin/sh
+# Standard output on a full disk, as "> /dev/full" gives it: whatever the
+# host writes there, the display lines, the CSV, --help or --version, its
+# loss is one line on standard error and exit status 4. A run that writes
+# nothing there is not hurt by it.
+# Usage: full_disk_test.sh RUN_WIN32 HOST_APP WORK_DIRECTORY
+set -u
+run_win32=$1 host=$2 work=$3
+command -v sox >/dev/null || { echo "full_disk_test: sox is not on PATH; tools/setup installs it" >&2; exit 1; }
+rm -rf "$work"
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
+failures=0
+
+fail() {
+    echo "FAIL: $name: $*"
+    failures=$((failures + 1))
+}
+
+song="$work/song.wav"
+sox -q -n -r 8000 -c 1 -b 16 "$song" synth 1 sine 1000 vol 0.5
+
+for args in "$song" "--csv - $song" "--png $work/picture.png $song" --help --version; do
+    name="$args"
+    rm -f "$work/picture.png"
+    # shellcheck disable=SC2086
+    "$run_win32" "$host" $args > /dev/full 2> "$work/err"
+    status=$?
+    [ "$status" -eq 4 ] || fail "exit status $status, 4 expected"
+    [ "$(wc -l < "$work/err")" -eq 1 ] || fail "not one line: $(cat "$work/err")"
+    grep -q "^HostApp: standard output: cannot write: ." "$work/err" || fail "standard error: $(cat "$work/err")"
+    # The picture is whole all the same.
+    case "$args" in
+    --png*) [ "$(od -An -c -N4 "$work/picture.png" | tr -d ' ')" = "211PNG" ] || fail "no picture" ;;
+    esac
+done
+
+name="--quiet"
+"$run_win32" "$host" --quiet "$song" > /dev/full 2> "$work/err"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+[ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
+
+[ "$failures" -eq 0 ] && echo "full_disk_test: every loss of standard output was told, with status 4"
+[ "$failures" -eq 0 ]

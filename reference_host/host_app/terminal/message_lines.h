@@ -1,0 +1,18 @@
+// The host's messages laid out for a terminal of 80 columns, and for a
+// file read in one: no line is wider than 79.
+#ifndef REFERENCE_HOST_HOST_APP_TERMINAL_MESSAGE_LINES_H
+#define REFERENCE_HOST_HOST_APP_TERMINAL_MESSAGE_LINES_H
+
+#include <string>
+
+// The widest line the host writes.
+const int kMostColumns = 79;
+
+// text, whose lines end in "\n", laid out in lines of at most kMostColumns:
+// the first begins with prefix, and the lines a line too wide is broken
+// into with two blanks. A line breaks after its last ": " that fits, so
+// that no Windows path is cut (a file name holds no colon), else at its
+// last blank that fits; a word wider than a line gets one of its own.
+std::string MessageLines(const std::string& prefix, const std::string& text);
+
+#endif
