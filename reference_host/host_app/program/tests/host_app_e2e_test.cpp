@@ -5,6 +5,7 @@
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/picture/picture.h"
 #include "reference_host/host_app/picture/picture_layout.h"
+#include "reference_host/host_app/picture/tests/band_pixels.h"
 #include "reference_host/host_app/text/text_encoding.h"
 #include "reference_host/module_loading/module_loading.h"
 #include "reference_host/host_app/text/line_ends.h"
