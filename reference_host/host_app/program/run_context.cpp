@@ -3,14 +3,10 @@
 #include "reference_host/host_app/picture/picture_layout.h"
 #include "reference_host/host_app/text/count_text.h"
 
-namespace {
-
 std::string PictureTitle(const RunInfo& info)
 {
     return "SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) + " HZ - " +
            CountText(info.nBands, "BAND", "BANDS") + " - " + std::to_string(info.nBlock) + " SAMPLES PER CALL";
-}
-
 }
 
 Shown::Shown(const Options& options, const Console& console, const RunInfo& info)

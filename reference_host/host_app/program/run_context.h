@@ -42,6 +42,9 @@ struct Played {
     SpectrogramHistory history;
 };
 
+// "SONABAR - song.wav - 44100 HZ - 32 BANDS - 4096 SAMPLES PER CALL"
+std::string PictureTitle(const RunInfo& info);
+
 struct RunContext {
     RunContext(const Options& options, const Console& console, const RunInfo& info);
     // Shown's displays keep a reference to info.
@@ -63,7 +66,6 @@ struct RunContext {
     // A call's interleaved samples hold two channels of each frame.
     const size_t nFramesPerBlock;
     const double dSecondsPerBlock;
-    // "SONABAR - song.wav - 44100 HZ - 32 BANDS - 4096 SAMPLES PER CALL"
     const std::string pictureTitle;
     Shown shown;
     Played played;
