@@ -4,6 +4,8 @@
 #ifndef SONABAR_SPECTRUM_SPECTRUM_MATH_H
 #define SONABAR_SPECTRUM_SPECTRUM_MATH_H
 
+#include "sonabar/include/get_fft_sp.h"
+
 #include <stdint.h>
 
 // Fewest interleaved samples that give a spectrum: below this the band
@@ -28,35 +30,24 @@ int32_t MagnitudeLevel(double dMagnitude);
 // MagnitudeLevel(sqrt(x * x + y * y)) in double.
 int32_t BinLevel(float fX, float fY);
 
-// Which bin each of a block's bands reports: band j reports bin
-// trunc(j * step), the step (nSamples * 0.25) / nBands being worked out
-// once; never bin 0 (the constant component), and never past the last of the
-// nSamples / 4 computed bins. The one place the mapping is decided: the
-// levels are computed for the bins it names, and each band is written from
-// the level it says is the band's.
+// Which bin each of a block's bands reports, by the public header's
+// SonabarBandBin: never bin 0 (the constant component), and never past the
+// last of the nSamples / 4 computed bins. The levels are computed for the
+// bins it names, and each band is written from the level it says is the
+// band's.
 struct BandMap {
     // For nSamples of at least kMinSamples and nBands > 0.
-    BandMap(int32_t nSamples, int32_t nBands) : dStep((nSamples * 0.25) / nBands), nBins(nSamples / 4), nBands(nBands)
-    {
-    }
+    BandMap(int32_t nSamples, int32_t nBands) : nSamples(nSamples), nBins(nSamples / 4), nBands(nBands) {}
 
     // Inline, as it runs once per band next to a host call.
-    int32_t Bin(int32_t nBand) const
-    {
-        int32_t nBin = static_cast<int32_t>(nBand * dStep);
-        if (nBin == 0)
-            nBin = 1;
-        if (nBin >= nBins)
-            nBin = nBins - 1;
-        return nBin;
-    }
+    int32_t Bin(int32_t nBand) const { return SonabarBandBin(nBand, nSamples, nBands); }
 
     // Where LevelsOfBands leaves band j's level: at index j when there are
     // no more bands than bins, which the level buffer of nBins entries
     // holds; at index Bin(j), the bin's own, when there are more.
     bool LevelsInBandOrder() const { return nBands <= nBins; }
 
-    double dStep;
+    int32_t nSamples;
     int32_t nBins;
     int32_t nBands;
 };
@@ -70,7 +61,9 @@ void LevelsOfBins(const float* pX, const float* pY, int32_t nCount, int32_t* pLe
 // form, into pLevels, of nBins entries, in the order
 // bands.LevelsInBandOrder() names. In band order the reported bins' two
 // parts are first gathered to the front of the two halves of pSpectrum,
-// which is left rearranged.
-void LevelsOfBands(float* pSpectrum, const BandMap& bands, int32_t* pLevels);
+// which is left rearranged. The map by value: the caller's own copy stays
+// out of reach of the host calls after this, so that its loop over them
+// works out the band rule's step once, not once a band.
+void LevelsOfBands(float* pSpectrum, BandMap bands, int32_t* pLevels);
 
 #endif
