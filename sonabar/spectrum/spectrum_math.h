@@ -1,6 +1,9 @@
 // The arithmetic of one block, free of host objects, kernel calls and
-// allocation. Every level is the plain formula's in IEEE double, however it
-// is reached, so every build gives the same levels.
+// allocation. Every level is the plain formula's in IEEE double with the
+// build's own logarithm, by the scalar path and four at a time alike. The
+// DLL's is the mingw-w64 runtime's log to the bit; a native build's is its
+// C library's, which may differ in the last bit and so move a level that
+// lies that close to a step.
 #ifndef SONABAR_SPECTRUM_SPECTRUM_MATH_H
 #define SONABAR_SPECTRUM_SPECTRUM_MATH_H
 
