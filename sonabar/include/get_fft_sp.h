@@ -161,9 +161,10 @@ typedef void(HOST_STDCALL* PFN_GetFFTSp)(void* pReserved, IHostIntArray* pArray,
 
 // The rule's bins follow from rounding to double at each step, as the
 // library's SSE2 arithmetic does. Where a compiler keeps doubles in the x87
-// at more precision (GCC's default for 32-bit x86, cl's /arch:IA32), a band
-// whose j * step is a whole number could get the bin beside the library's;
-// a volatile double is rounded to double when it is stored.
+// (GCC's default for 32-bit x86, cl's /arch:IA32), they carry the x87's
+// precision, 64 bits under the mingw-w64 runtime, and a band whose j * step
+// is a whole number could get the bin beside the library's; a volatile
+// double is rounded to double when it is stored.
 #if (defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0) || (defined(_M_IX86_FP) && _M_IX86_FP < 2)
 #define SONABAR_ROUNDED_DOUBLE volatile double
 #else
