@@ -65,7 +65,7 @@ void LevelsOfBins(const float* pX, const float* pY, int32_t nCount, int32_t* pLe
         pLevels[i] = BinLevel(pX[i], pY[i]);
 }
 
-void LevelsOfBands(float* pSpectrum, BandMap bands, int32_t* pLevels)
+void LevelsOfBands(float* pSpectrum, const BandMap& bands, int32_t* pLevels)
 {
     const int32_t nBins = bands.nBins;
     float* pX = pSpectrum;

@@ -64,9 +64,7 @@ void LevelsOfBins(const float* pX, const float* pY, int32_t nCount, int32_t* pLe
 // form, into pLevels, of nBins entries, in the order
 // bands.LevelsInBandOrder() names. In band order the reported bins' two
 // parts are first gathered to the front of the two halves of pSpectrum,
-// which is left rearranged. The map by value: the caller's own copy stays
-// out of reach of the host calls after this, so that its loop over them
-// works out the band rule's step once, not once a band.
-void LevelsOfBands(float* pSpectrum, BandMap bands, int32_t* pLevels);
+// which is left rearranged.
+void LevelsOfBands(float* pSpectrum, const BandMap& bands, int32_t* pLevels);
 
 #endif
