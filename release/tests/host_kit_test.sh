@@ -76,13 +76,14 @@ for toolchain in mingw cl; do
     build $toolchain minimal_tonewerk.c no_crt_module_entry.c MinimalTonewerkEntry
 done
 
-# run HOST_EXE TONEWERK_DLL: sets levels to the levels HOST_EXE prints
-# beside the archive's Sonabar.dll and TONEWERK_DLL, copied into a folder
-# of their own; fails unless it exits with 0 and prints "levels:" and 32
-# numbers, or when either was not built.
+# run HOST_EXE TONEWERK_DLL: sets levels to "levels:" and the levels
+# HOST_EXE prints beside the archive's Sonabar.dll and TONEWERK_DLL, copied
+# into a folder of their own, and hz to the bands' frequencies; fails
+# unless it exits with 0 and prints a line "band J, HZ Hz: LEVEL" for each
+# of the 32 bands, or when either was not built.
 runs=0
 run() {
-    levels=
+    levels= hz=
     [ -f "$1" ] && [ -f "$2" ] || { fail "no $1 or no $2 to run"; return; }
     runs=$((runs + 1))
     folder=$scratch/runs/$runs
@@ -90,9 +91,12 @@ run() {
     cp "$scratch/mingw/Sonabar.dll" "$1" "$folder/"
     cp "$2" "$folder/Tonewerk.dll"
     (cd "$folder" && "$run_win32" "$(basename "$1")" >out.txt 2>err.txt) || fail "$1 beside $2 ended with $?"
-    levels=$(tr -d '\r' < "$folder/out.txt")
-    printf '%s\n' "$levels" | grep -Eq '^levels:( -?[0-9]+){32}$' ||
-        fail "$1 beside $2 printed \"$levels\" $(cat "$folder/err.txt")"
+    printed=$(tr -d '\r' < "$folder/out.txt")
+    bands=$(printf '%s\n' "$printed" | awk '$0 != "band " (NR - 1) ", " $3 " Hz: " $5 || $3 !~ /^[0-9]+\.[0-9]$/ ||
+        $5 !~ /^-?[0-9]+$/ { exit 1 } END { print NR }') && [ "$bands" -eq 32 ] ||
+        { fail "$1 beside $2 printed \"$printed\" $(cat "$folder/err.txt")"; return; }
+    levels="levels: $(printf '%s\n' "$printed" | awk '{ print $5 }' | paste -sd ' ')"
+    hz=$(printf '%s\n' "$printed" | awk '{ print $3 }' | paste -sd ' ')
 }
 
 # but_band_0 LEVELS: the levels of bands 1 to 31. Band 0 shows bin 1, where
@@ -112,6 +116,7 @@ near() {
 check=$scratch/mingw/check/Tonewerk.dll
 run "$built_host" "$check"
 reference=$levels
+reference_hz=$hz
 printf '%s\n' "$reference" | grep -q ' [1-9]' || fail "beside the check tool's Tonewerk.dll: \"$reference\""
 for tonewerk in "$check" "$scratch/mingw/example/Tonewerk.dll" "$scratch/cl/example/Tonewerk.dll"; do
     run "$built_host" "$tonewerk"
@@ -119,6 +124,7 @@ for tonewerk in "$check" "$scratch/mingw/example/Tonewerk.dll" "$scratch/cl/exam
     near "$expected" "$reference" || fail "beside $tonewerk: \"$expected\", the check tool's: \"$reference\""
     for host in "$scratch/mingw/example/minimal_host.exe" "$scratch/cl/example/minimal_host.exe"; do
         run "$host" "$tonewerk"
+        same "the bands' frequencies of $host" "$hz" "$reference_hz"
         if [ "$tonewerk" = "$check" ]; then
             same "$host beside $tonewerk" "$levels" "$expected"
         else

@@ -1,13 +1,14 @@
 /* The smallest correct host of Sonabar.dll, in C: an IHostIntArray over a
    plain buffer, Tonewerk.dll loaded first and Sonabar.dll after, one call,
-   the levels read back and printed, and the two unloaded in the right
-   order. Both modules are loaded from the program's own folder. It calls
-   Windows and no C runtime function, so it builds with or without one.
+   the levels read back and printed with each band's frequency, and the
+   two unloaded in the right order. Both modules are loaded from the
+   program's own folder. It calls Windows and no C runtime function, so it
+   builds with or without one.
 
-   The block is 2048 frames of the same sawtooth on both channels, 64
-   frames a period: its harmonics fall on bins 32, 64, 96 and so on, so
-   that over 32 bands band j shows harmonic j, ever lower (band 0 shows
-   bin 1, where there is almost nothing).
+   The block is 2048 frames at 44.1 kHz of the same sawtooth on both
+   channels, 64 frames a period: its harmonics fall on bins 32, 64, 96 and
+   so on, 689.1 Hz apart, so that over 32 bands band j shows harmonic j,
+   ever lower (band 0 shows bin 1, where there is almost nothing).
 
    To build minimal_host.exe, in this folder (example in the release
    archive, with the headers in ../include), with mingw-w64 for 32-bit
@@ -21,14 +22,15 @@
 
    Then copy ..\Sonabar.dll here, and a Tonewerk.dll: the one
    minimal_tonewerk.c builds, or the check tool's, ..\check\Tonewerk.dll.
-   minimal_host.exe prints one line, "levels:" and the 32 levels, and
-   exits with 0. */
+   minimal_host.exe prints a line for each of the 32 bands, such as
+   "band 1, 689.1 Hz: 405", and exits with 0. */
 #include "get_fft_sp.h"
 
 #include <windows.h>
 
 #define SAMPLES 4096 /* both channels counted */
 #define BANDS 32
+#define SAMPLE_RATE 44100.0 /* Hz, for the bands' frequencies alone */
 
 /* The array: its table first, then the samples, over whose first BANDS
    elements Sonabar.dll writes the levels. */
@@ -87,7 +89,8 @@ int main(void)
     HMODULE hTonewerk;
     HMODULE hSonabar;
     PFN_GetFFTSp pfnGetFFTSp;
-    char szLevel[16];
+    char szLine[64];
+    int nTenths;
     int i;
 
     /* Tonewerk.dll first: Sonabar.dll finds it among the loaded modules on
@@ -114,13 +117,14 @@ int main(void)
     pfnGetFFTSp(NULL, &g_array.base, SAMPLES, BANDS);
 
     /* All 0 would be silence, or no transform: Sonabar.dll then says why on
-       the debugger output. */
-    Print(STD_OUTPUT_HANDLE, "levels:");
+       the debugger output. A band's frequency is that of the bin it
+       reports, which the header's SonabarBandHz gives; to a tenth of a
+       hertz, as wsprintfA prints no floating point. */
     for (i = 0; i < BANDS; ++i) {
-        wsprintfA(szLevel, " %d", g_array.values[i]);
-        Print(STD_OUTPUT_HANDLE, szLevel);
+        nTenths = (int)(SonabarBandHz(i, SAMPLES, BANDS, SAMPLE_RATE) * 10.0 + 0.5);
+        wsprintfA(szLine, "band %d, %d.%d Hz: %d\n", i, nTenths / 10, nTenths % 10, g_array.values[i]);
+        Print(STD_OUTPUT_HANDLE, szLine);
     }
-    Print(STD_OUTPUT_HANDLE, "\n");
 
     /* Sonabar.dll first: it holds Tonewerk.dll's transform while it is
        loaded. */

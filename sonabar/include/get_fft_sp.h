@@ -119,7 +119,8 @@
 // reports bin 32, 689.1 Hz, and band 2 bin 64, 1378.1 Hz. A band shows its
 // bin alone, not the frequencies up to the next band's: a tone between
 // the bins that bands report reaches them only by the transform's leakage
-// (README.txt gives figures).
+// (README.txt gives figures). SonabarBandBin and SonabarBandHz, at the end
+// of this file, give a band's bin and its frequency by this rule.
 //
 // The all-zero answers: when there is no transform (the first call's
 // lookup failed) or nSamples is below 8 (zero and negative included), the
@@ -144,5 +145,62 @@ SONABAR_EXPORT void HOST_STDCALL GetFFTSp(void* pReserved, IHostIntArray* pArray
 
 // The export's type, for a host that finds it with GetProcAddress.
 typedef void(HOST_STDCALL* PFN_GetFFTSp)(void* pReserved, IHostIntArray* pArray, int32_t nSamples, int32_t nBands);
+
+// The band rule for a host that labels its bands or draws them over
+// frequency: inline functions of this header, which Sonabar.dll computes
+// its bands with too, so a label names the bin the band reports. Nothing
+// is exported for them. Static inline in C (__inline before C99, as cl and
+// GCC's gnu89 take it), inline in C++.
+#if defined(__cplusplus)
+#define SONABAR_INLINE inline
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L
+#define SONABAR_INLINE static inline
+#else
+#define SONABAR_INLINE static __inline
+#endif
+
+// The rule's bins follow from rounding to double at each step, as the
+// library's SSE2 arithmetic does. Where a compiler keeps doubles in the x87
+// (GCC's default for 32-bit x86, cl's /arch:IA32), they carry the x87's
+// precision, 64 bits under the mingw-w64 runtime, and a band whose j * step
+// is a whole number could get the bin beside the library's; a volatile
+// double is rounded to double when it is stored. They run in the calling
+// thread's floating-point state, the library's in its own: they give the
+// library's bins in round to nearest, the state a thread starts in.
+#if (defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0) || (defined(_M_IX86_FP) && _M_IX86_FP < 2)
+#define SONABAR_ROUNDED_DOUBLE volatile double
+#else
+#define SONABAR_ROUNDED_DOUBLE double
+#endif
+
+// The bin band nBand of nBands reports in a call with nSamples, from 1 to
+// nSamples / 4 - 1. 0, the bin no band reports, for counts where a call
+// reports no bin: nSamples below 8, nBands below 1, and nBand below 0 or
+// not below nBands.
+SONABAR_INLINE int32_t SonabarBandBin(int32_t nBand, int32_t nSamples, int32_t nBands)
+{
+    SONABAR_ROUNDED_DOUBLE dStep;
+    SONABAR_ROUNDED_DOUBLE dBin;
+    int32_t nBin;
+    if (nSamples < 8 || nBand < 0 || nBand >= nBands)
+        return 0;
+    dStep = (nSamples * 0.25) / nBands;
+    dBin = nBand * dStep;
+    nBin = (int32_t)dBin;
+    if (nBin == 0)
+        nBin = 1;
+    if (nBin >= nSamples / 4)
+        nBin = nSamples / 4 - 1;
+    return nBin;
+}
+
+// The frequency in Hz of that bin for samples at dSampleRate Hz: bin k of
+// n = nSamples / 2 points lies at k * dSampleRate / n. 0 where
+// SonabarBandBin gives 0.
+SONABAR_INLINE double SonabarBandHz(int32_t nBand, int32_t nSamples, int32_t nBands, double dSampleRate)
+{
+    int32_t nBin = SonabarBandBin(nBand, nSamples, nBands);
+    return nBin == 0 ? 0.0 : nBin * dSampleRate / (nSamples / 2);
+}
 
 #endif

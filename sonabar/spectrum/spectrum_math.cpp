@@ -77,9 +77,9 @@ void LevelsOfBands(float* pSpectrum, const BandMap& bands, int32_t* pLevels)
     }
     // Band j's bin to position j. No band reports a bin below its own
     // index (the step is at least 1), so in rising order every part is
-    // read before anything is written over it. A step of exactly 1 leaves
-    // every band but the first where it is.
-    const int32_t nGathered = bands.dStep == 1.0 ? 1 : bands.nBands;
+    // read before anything is written over it. As many bands as bins, a
+    // step of 1 or just over it, leave every band but the first where it is.
+    const int32_t nGathered = bands.nBands == nBins ? 1 : bands.nBands;
     for (int32_t j = 0; j < nGathered; ++j) {
         const int32_t nBin = bands.Bin(j);
         pX[j] = pX[nBin];

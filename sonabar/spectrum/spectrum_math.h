@@ -1,8 +1,13 @@
 // The arithmetic of one block, free of host objects, kernel calls and
-// allocation. Every level is the plain formula's in IEEE double, however it
-// is reached, so every build gives the same levels.
+// allocation. Every level is the plain formula's in IEEE double with the
+// build's own logarithm, by the scalar path and four at a time alike. The
+// DLL's is the mingw-w64 runtime's log to the bit; a native build's is its
+// C library's, which may differ in the last bit and so move a level that
+// lies that close to a step.
 #ifndef SONABAR_SPECTRUM_SPECTRUM_MATH_H
 #define SONABAR_SPECTRUM_SPECTRUM_MATH_H
+
+#include "sonabar/include/get_fft_sp.h"
 
 #include <stdint.h>
 
@@ -28,35 +33,24 @@ int32_t MagnitudeLevel(double dMagnitude);
 // MagnitudeLevel(sqrt(x * x + y * y)) in double.
 int32_t BinLevel(float fX, float fY);
 
-// Which bin each of a block's bands reports: band j reports bin
-// trunc(j * step), the step (nSamples * 0.25) / nBands being worked out
-// once; never bin 0 (the constant component), and never past the last of the
-// nSamples / 4 computed bins. The one place the mapping is decided: the
-// levels are computed for the bins it names, and each band is written from
-// the level it says is the band's.
+// Which bin each of a block's bands reports, by the public header's
+// SonabarBandBin: never bin 0 (the constant component), and never past the
+// last of the nSamples / 4 computed bins. The levels are computed for the
+// bins it names, and each band is written from the level it says is the
+// band's.
 struct BandMap {
     // For nSamples of at least kMinSamples and nBands > 0.
-    BandMap(int32_t nSamples, int32_t nBands) : dStep((nSamples * 0.25) / nBands), nBins(nSamples / 4), nBands(nBands)
-    {
-    }
+    BandMap(int32_t nSamples, int32_t nBands) : nSamples(nSamples), nBins(nSamples / 4), nBands(nBands) {}
 
     // Inline, as it runs once per band next to a host call.
-    int32_t Bin(int32_t nBand) const
-    {
-        int32_t nBin = static_cast<int32_t>(nBand * dStep);
-        if (nBin == 0)
-            nBin = 1;
-        if (nBin >= nBins)
-            nBin = nBins - 1;
-        return nBin;
-    }
+    int32_t Bin(int32_t nBand) const { return SonabarBandBin(nBand, nSamples, nBands); }
 
     // Where LevelsOfBands leaves band j's level: at index j when there are
     // no more bands than bins, which the level buffer of nBins entries
     // holds; at index Bin(j), the bin's own, when there are more.
     bool LevelsInBandOrder() const { return nBands <= nBins; }
 
-    double dStep;
+    int32_t nSamples;
     int32_t nBins;
     int32_t nBands;
 };

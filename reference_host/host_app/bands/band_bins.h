@@ -1,20 +1,16 @@
-// Which frequency bin the library reports for each band, as its contract
-// says: band j reports bin trunc(j * step), step = (samples / 4) / bands,
-// bin 0 becoming 1 and none past the last bin.
+// Where a display draws each band on a frequency axis: over the bins from
+// the one it reports up to the next band's, the reported bins being the
+// public header's SonabarBandBin, as the CSV's columns and the terminal's
+// lines name them with SonabarBandHz.
 #ifndef REFERENCE_HOST_HOST_APP_BANDS_BAND_BINS_H
 #define REFERENCE_HOST_HOST_APP_BANDS_BAND_BINS_H
 
 #include <stdint.h>
 
-int32_t BandBin(int32_t nBand, int32_t nBlock, int32_t nBands);
-
-// The first of the bins band nBand stands for, trunc(j * step) before bin 0
-// becomes 1: it stands for those up to the next band's first. nBands gives
-// the end of the last band, the number of bins.
+// The first of the bins band nBand of nBands stands for with nBlock
+// interleaved samples a call: the bin it reports, but 0 for band 0, which
+// is drawn from 0 Hz, and nBlock / 4, the number of bins, for nBand ==
+// nBands, where the last band ends.
 int32_t BandFirstBin(int32_t nBand, int32_t nBlock, int32_t nBands);
-
-// The frequency in Hz of the bin band nBand reports: a block of nBlock
-// interleaved samples is nBlock / 2 frames, so bin k lies at k * rate / frames.
-double BandHz(int32_t nBand, uint32_t nSampleRate, int32_t nBlock, int32_t nBands);
 
 #endif

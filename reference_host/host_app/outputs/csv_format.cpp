@@ -1,7 +1,7 @@
 #include "reference_host/host_app/outputs/csv_format.h"
 
-#include "reference_host/host_app/bands/band_bins.h"
 #include "reference_host/host_app/text/count_text.h"
+#include "sonabar/include/get_fft_sp.h"
 
 #include <stdio.h>
 
@@ -13,7 +13,7 @@ std::string CsvHeader(uint32_t nSampleRate, int32_t nBlock, int32_t nBands)
                          "block,time_s";
     for (int32_t j = 0; j < nBands; ++j) {
         char hz[32];
-        snprintf(hz, sizeof hz, ",%.3f", BandHz(j, nSampleRate, nBlock, nBands));
+        snprintf(hz, sizeof hz, ",%.3f", SonabarBandHz(j, nBlock, nBands, nSampleRate));
         header += hz;
     }
     return header + "\r\n";

@@ -1,10 +1,10 @@
 #include "reference_host/host_app/terminal/display_text.h"
 
-#include "reference_host/host_app/bands/band_bins.h"
 #include "reference_host/host_app/bands/band_cells.h"
 #include "reference_host/host_app/sound/channel_mix.h"
 #include "reference_host/host_app/terminal/message_lines.h"
 #include "reference_host/host_app/text/count_text.h"
+#include "sonabar/include/get_fft_sp.h"
 
 #include <algorithm>
 #include <math.h>
@@ -247,8 +247,9 @@ std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, 
 {
     const int32_t nLoudest = LoudestBand(pLevels, info.nBands);
     return "block " + std::to_string(nBlock) + Format("  %.3f s", dSeconds) + "  loudest band " +
-           std::to_string(nLoudest) + " (" + HzText(BandHz(nLoudest, info.nSampleRate, info.nBlock, info.nBands)) +
-           ")" + " at " + std::to_string(pLevels[nLoudest]);
+           std::to_string(nLoudest) + " (" +
+           HzText(SonabarBandHz(nLoudest, info.nBlock, info.nBands, info.nSampleRate)) + ")" + " at " +
+           std::to_string(pLevels[nLoudest]);
 }
 
 std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed, bool bOutputs)

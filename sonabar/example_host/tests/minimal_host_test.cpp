@@ -1,13 +1,16 @@
 // The minimal host and Tonewerk.dll in C, as each toolchain builds them.
 // Beside Sonabar.dll and the reference Tonewerk.dll the host exits 0 and
-// prints the levels that a C++ host gets from the same modules for the
-// same block, which are those of the block's exact spectrum. The C
-// Tonewerk.dll, called through the C++ declarations as Sonabar.dll calls
-// it, hands out a transform whose spectrum is the exact one; beside it each
-// host prints the levels of that spectrum.
+// prints, with the frequency of each band's bin, the levels that a C++
+// host gets from the same modules for the same block, which are those of
+// the block's exact spectrum. It unloads Sonabar.dll before Tonewerk.dll,
+// as a Tonewerk.dll that notes its unloading sees. The C Tonewerk.dll,
+// called through the C++ declarations as Sonabar.dll calls it, hands out a
+// transform whose spectrum is the exact one; beside it each host prints
+// the levels of that spectrum.
 //
 //   minimal_host_test SONABAR_DLL TONEWERK_DLL GCC_BUILT_EXE MSVC_MODE_EXE
 //                     GCC_BUILT_TONEWERK_DLL MSVC_MODE_TONEWERK_DLL
+//                     UNLOAD_NOTE_TONEWERK_DLL
 #include "testing/host_doubles/recording_int_array.h"
 #include "testing/plain_dft/plain_dft.h"
 #include "testing/plain_model/plain_model.h"
@@ -19,12 +22,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace {
 
 const int32_t kSamples = 4096;
 const int32_t kBands = 32;
+const double kRate = 44100.0;
 
 // The block as the minimal host's comment has it: the same sawtooth on both
 // channels, 64 frames a period.
@@ -108,18 +111,17 @@ private:
     std::vector<std::string> m_files;
 };
 
-// The numbers after "levels:" on the host's one line.
-std::vector<int32_t> PrintedLevels(const std::string& output)
+// What the host prints for these levels: a line a band, with the
+// frequency of the bin the model says it reports, to a tenth of a hertz.
+std::string BandLines(const std::vector<int32_t>& levels)
 {
-    std::vector<int32_t> levels;
-    const size_t nStart = output.find("levels:");
-    if (nStart == std::string::npos)
-        return levels;
-    std::istringstream line(output.substr(nStart + 7));
-    int32_t nLevel;
-    while (line >> nLevel)
-        levels.push_back(nLevel);
-    return levels;
+    std::string lines;
+    for (int32_t j = 0; j < kBands; ++j) {
+        const long nTenths = std::lround(PlainBandBin(j, kSamples, kBands) * kRate / (kSamples / 2) * 10);
+        lines += "band " + std::to_string(j) + ", " + std::to_string(nTenths / 10) + "." +
+                 std::to_string(nTenths % 10) + " Hz: " + std::to_string(levels.at(j)) + "\n";
+    }
+    return lines;
 }
 
 TEST(MinimalHost, PrintsTheLevelsOfACppHostForTheSameBlock)
@@ -151,7 +153,26 @@ TEST(MinimalHost, PrintsTheLevelsOfACppHostForTheSameBlock)
         SCOPED_TRACE(TestArgument(i));
         const HostRun run = RunHost(TestArgument(i));
         EXPECT_EQ(run.dwExitCode, 0u) << run.output;
-        EXPECT_EQ(PrintedLevels(run.output), expected) << run.output;
+        EXPECT_EQ(run.output, BandLines(expected));
+    }
+}
+
+// Sonabar.dll holds Tonewerk.dll's transform, so it goes first: when
+// Tonewerk.dll is unloaded, by FreeLibrary and not at the process's end,
+// Sonabar.dll is no longer loaded.
+TEST(MinimalHost, UnloadsSonabarBeforeTonewerk)
+{
+    for (size_t nHost : {2, 3}) {
+        SCOPED_TRACE(TestArgument(nHost));
+        ScratchFolder folder;
+        folder.Copy(TestArgument(0), "Sonabar.dll");
+        folder.Copy(TestArgument(6), "Tonewerk.dll");
+        const HostRun run = RunHost(folder.Copy(TestArgument(nHost), "minimal_host.exe"));
+        EXPECT_EQ(run.dwExitCode, 0u) << run.output;
+        const size_t nNote = run.output.find("Tonewerk.dll unloaded");
+        ASSERT_NE(nNote, std::string::npos) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.begin() + nNote, '\n'), kBands) << run.output;
+        EXPECT_EQ(run.output.substr(nNote), "Tonewerk.dll unloaded by FreeLibrary, Sonabar.dll not loaded\n");
     }
 }
 
@@ -169,8 +190,8 @@ void ExpectExactSpectrum(const std::vector<float>& values, const std::vector<flo
         dLargest = std::max(dLargest, std::hypot(bin.dReal, bin.dImag));
     for (size_t k = 0; k < nBins; ++k) {
         EXPECT_NEAR(split[k], exact[k].dReal, dLargest * 1e-6) << "real part of bin " << k << " of " << nBins;
-        EXPECT_NEAR(split[k + nBins], exact[k].dImag, dLargest * 1e-6) << "imaginary part of bin " << k << " of "
-                                                                        << nBins;
+        EXPECT_NEAR(split[k + nBins], exact[k].dImag, dLargest * 1e-6)
+            << "imaginary part of bin " << k << " of " << nBins;
     }
 }
 
@@ -185,8 +206,8 @@ TEST(MinimalTonewerk, HandsOutTheExactTransformAndEachHostPrintsItsLevels)
         SCOPED_TRACE(TestArgument(nTonewerk));
         const HMODULE hTonewerk = LoadLibraryA(TestArgument(nTonewerk).c_str());
         ASSERT_TRUE(hTonewerk != nullptr);
-        const PFN_CreateInterface pfnCreateInterface =
-            reinterpret_cast<PFN_CreateInterface>(reinterpret_cast<void*>(GetProcAddress(hTonewerk, "CreateInterface")));
+        const PFN_CreateInterface pfnCreateInterface = reinterpret_cast<PFN_CreateInterface>(
+            reinterpret_cast<void*>(GetProcAddress(hTonewerk, "CreateInterface")));
         ASSERT_TRUE(pfnCreateInterface != nullptr);
         HostIID otherIID = IID_IHostFFT;
         otherIID.Data4[7] ^= 1;
@@ -221,7 +242,7 @@ TEST(MinimalTonewerk, HandsOutTheExactTransformAndEachHostPrintsItsLevels)
             folder.Copy(TestArgument(nTonewerk), "Tonewerk.dll");
             const HostRun run = RunHost(folder.Copy(TestArgument(nHost), "minimal_host.exe"));
             EXPECT_EQ(run.dwExitCode, 0u) << run.output;
-            EXPECT_EQ(PrintedLevels(run.output), expected) << run.output;
+            EXPECT_EQ(run.output, BandLines(expected));
         }
     }
 }

@@ -1,10 +1,12 @@
-// The check tool's own reading of the band-to-bin rule, against the plain
-// model every oracle trusts, at every block size a user may give.
+// Where the check tool draws each band, against the plain model every
+// oracle trusts: at every block size a user may give, and at blocks that
+// are no multiple of 4, where the last bins are clamped.
 #include "reference_host/host_app/bands/band_bins.h"
 #include "testing/plain_model/plain_model.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,36 +26,31 @@ std::vector<int32_t> BandCounts(int32_t nBlock)
     return counts;
 }
 
-// The first bin of a band is trunc(j * step) before bin 0 becomes 1. With
-// twice the samples every step and product doubles exactly, so that bin is
-// half of the one the model reports there.
-int32_t ModelFirstBin(int32_t nBand, int32_t nBlock, int32_t nBands)
+// Band 0 from bin 0, every other band from the bin the model says it
+// reports, and the last band up to the top bin.
+void ExpectTheModelsBins(int32_t nBlock, int32_t nBands)
 {
-    return PlainBandBin(nBand, 2 * nBlock, nBands) / 2;
+    SCOPED_TRACE(std::to_string(nBands) + " bands of " + std::to_string(nBlock));
+    ASSERT_EQ(BandFirstBin(0, nBlock, nBands), 0);
+    for (int32_t j = 1; j < nBands; ++j)
+        ASSERT_EQ(BandFirstBin(j, nBlock, nBands), PlainBandBin(j, nBlock, nBands)) << "band " << j;
+    ASSERT_EQ(BandFirstBin(nBands, nBlock, nBands), nBlock / 4);
 }
 
-TEST(BandBinsTest, EachBandReportsTheModelsBinAndStandsForTheBinsUpToTheNextBands)
+TEST(BandBinsTest, EachBandStartsAtTheBinTheModelSaysItReports)
 {
-    for (int32_t nBlock = 8; nBlock <= 1048576; nBlock *= 2) {
-        for (int32_t nBands : BandCounts(nBlock)) {
-            SCOPED_TRACE(std::to_string(nBands) + " bands of " + std::to_string(nBlock));
-            for (int32_t j = 0; j < nBands; ++j) {
-                ASSERT_EQ(BandBin(j, nBlock, nBands), PlainBandBin(j, nBlock, nBands)) << "band " << j;
-                ASSERT_EQ(BandFirstBin(j, nBlock, nBands), ModelFirstBin(j, nBlock, nBands)) << "band " << j;
-            }
-            // The last band runs to the top bin.
-            ASSERT_EQ(BandFirstBin(nBands, nBlock, nBands), nBlock / 4);
-        }
-    }
+    for (int32_t nBlock = 8; nBlock <= 1048576; nBlock *= 2)
+        for (int32_t nBands : BandCounts(nBlock))
+            ExpectTheModelsBins(nBlock, nBands);
 }
 
-TEST(BandBinsTest, ABandsFrequencyIsThatOfItsBin)
+TEST(BandBinsTest, BandsPastTheLastBinStartAtItAtAnyBlock)
 {
-    // 2048 frames at 44.1 kHz: bins of 21.533 Hz.
-    EXPECT_DOUBLE_EQ(BandHz(0, 44100, 4096, 32), 44100.0 / 2048);
-    EXPECT_DOUBLE_EQ(BandHz(1, 44100, 4096, 32), 32 * 44100.0 / 2048);
-    EXPECT_DOUBLE_EQ(BandHz(46, 44100, 4096, 1024), 46 * 44100.0 / 2048);
-    EXPECT_DOUBLE_EQ(BandHz(7, 48000, 4096, 32), 5250.0);
+    // With more bands than bins, and a block that is no multiple of 4, the
+    // step reaches the bin past the last computed one.
+    for (int32_t nBlock = 8; nBlock <= 300; ++nBlock)
+        for (int32_t nBands = 1; nBands <= nBlock / 2 + 1; ++nBands)
+            ExpectTheModelsBins(nBlock, nBands);
 }
 
 }

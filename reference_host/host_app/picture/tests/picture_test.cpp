@@ -3,6 +3,7 @@
 #include "reference_host/host_app/picture/bitmap_font.h"
 #include "reference_host/host_app/picture/picture_layout.h"
 #include "reference_host/host_app/picture/tests/band_pixels.h"
+#include "sonabar/include/get_fft_sp.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -176,11 +177,11 @@ TEST(PictureTest, BothFrequencyAxesReadTrueAtAnyBandCount)
             history.AddBlock(levels.data());
             const Image image = RenderPicture(history, levels.data(), levels.data(),
                                               {"T", run.nSampleRate, run.nBlock, kRange, 0.1, 0.1});
-            // The contract's bins: band j reports trunc(j * step), step = (block / 4) / bands.
-            const double dStep = run.nBlock * 0.25 / run.nBands;
-            const double dBinHz = run.nSampleRate / (run.nBlock / 2.0);
-            const double dLowHz = floor(nLoud * dStep) * dBinHz;
-            const double dHighHz = nLoud + 1 == run.nBands ? dNyquistHz : floor((nLoud + 1) * dStep) * dBinHz;
+            // The frequencies of the bins the band and the next one report.
+            const double dLowHz = nLoud == 0 ? 0.0 : SonabarBandHz(nLoud, run.nBlock, run.nBands, run.nSampleRate);
+            const double dHighHz = nLoud + 1 == run.nBands
+                                       ? dNyquistHz
+                                       : SonabarBandHz(nLoud + 1, run.nBlock, run.nBands, run.nSampleRate);
             // A pixel whose middle lies inside the band is lit, one outside is not,
             // short of a pixel at each edge and the bars' gaps.
             auto check = [&](int nLength, int nMargin, std::function<bool(int)> bLit) {
