@@ -6,6 +6,16 @@ function(sonabar_add_test name)
     endif()
 endfunction()
 
+# sonabar_win32_test(name source...): a Win32 test program of the built
+# Sonabar.dll, built after it, that loads it (testing/sonabar_loading) and
+# takes the paths CMake passes after GoogleTest's flags
+# (testing/win32_test_main).
+function(sonabar_win32_test name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE win32_test_main sonabar_loading)
+    add_dependencies(${name} Sonabar)
+endfunction()
+
 # host_app_shell_test(name): tests/NAME_test.sh of the current folder, a
 # shell script that runs HostApp.exe under Wine on files Linux tools make,
 # in a work directory of its own.

@@ -12,7 +12,7 @@
 #include "testing/plain_dft/plain_dft.h"
 #include "testing/plain_model/plain_model.h"
 #include "testing/sonabar_loading/sonabar_loading.h"
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -169,8 +169,8 @@ void ExpectExactSpectrum(const std::vector<float>& values, const std::vector<flo
         dLargest = std::max(dLargest, std::hypot(bin.dReal, bin.dImag));
     for (size_t k = 0; k < nBins; ++k) {
         EXPECT_NEAR(split[k], exact[k].dReal, dLargest * 1e-6) << "real part of bin " << k << " of " << nBins;
-        EXPECT_NEAR(split[k + nBins], exact[k].dImag, dLargest * 1e-6) << "imaginary part of bin " << k << " of "
-                                                                        << nBins;
+        EXPECT_NEAR(split[k + nBins], exact[k].dImag, dLargest * 1e-6)
+            << "imaginary part of bin " << k << " of " << nBins;
     }
 }
 
@@ -185,8 +185,8 @@ TEST(MinimalTonewerk, HandsOutTheExactTransformAndEachHostPrintsItsLevels)
         SCOPED_TRACE(TestArgument(nTonewerk));
         const HMODULE hTonewerk = LoadLibraryA(TestArgument(nTonewerk).c_str());
         ASSERT_TRUE(hTonewerk != nullptr);
-        const PFN_CreateInterface pfnCreateInterface =
-            reinterpret_cast<PFN_CreateInterface>(reinterpret_cast<void*>(GetProcAddress(hTonewerk, "CreateInterface")));
+        const PFN_CreateInterface pfnCreateInterface = reinterpret_cast<PFN_CreateInterface>(
+            reinterpret_cast<void*>(GetProcAddress(hTonewerk, "CreateInterface")));
         ASSERT_TRUE(pfnCreateInterface != nullptr);
         HostIID otherIID = IID_IHostFFT;
         otherIID.Data4[7] ^= 1;

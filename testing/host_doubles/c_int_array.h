@@ -1,8 +1,8 @@
 /* The caller's array as a host built with another compiler lays it out:
    a plain C struct whose first member points at a table of thiscall
    functions, recording each call it receives. */
-#ifndef SONABAR_TESTS_C_INT_ARRAY_H
-#define SONABAR_TESTS_C_INT_ARRAY_H
+#ifndef TESTING_HOST_DOUBLES_C_INT_ARRAY_H
+#define TESTING_HOST_DOUBLES_C_INT_ARRAY_H
 
 #include <stdint.h>
 
