@@ -8,7 +8,7 @@
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/sound/frame_source.h"
 #include "reference_host/host_app/terminal/console.h"
-#include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/run_info/run_info.h"
 #include "reference_host/host_app/terminal/live_bars.h"
 #include "reference_host/host_app/terminal/progress.h"
 #include "sonabar/include/get_fft_sp.h"

@@ -7,7 +7,7 @@
 #include "reference_host/host_app/program/play_blocks.h"
 #include "reference_host/host_app/program/sound_input.h"
 #include "reference_host/host_app/terminal/console.h"
-#include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/run_info/run_info.h"
 
 // Whether the outputs may be written where the options say: never over the
 // sound file, a directory or a file of another kind (without --force).

@@ -8,7 +8,7 @@
 #include "reference_host/host_app/sound/demo_signal.h"
 #include "reference_host/host_app/sound/wav_reader.h"
 #include "reference_host/host_app/terminal/console.h"
-#include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/run_info/run_info.h"
 #include "reference_host/file_system/file_reading.h"
 
 #include <memory>

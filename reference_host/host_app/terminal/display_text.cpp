@@ -87,11 +87,6 @@ std::string Clock(double dSeconds)
 
 }
 
-bool LengthKnown(double dTotalSeconds)
-{
-    return dTotalSeconds != kLengthUnknown;
-}
-
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands)
 {
     return static_cast<int32_t>(std::max_element(pLevels, pLevels + nBands) - pLevels);
