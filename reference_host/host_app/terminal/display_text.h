@@ -39,13 +39,6 @@ struct TerminalLayout {
 // is left for the cursor.
 TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBands);
 
-// The columns text takes on a terminal: one a character, two for the wide
-// characters of East Asian scripts.
-int DisplayWidth(const std::string& text);
-
-// text cut to nWidth columns, ending in an ellipsis when cut.
-std::string FitToWidth(const std::string& text, int nWidth);
-
 // The live display of one block as lines of UTF-8 without line ends, each
 // within the layout's width: a header, rows of bars in eighth-block
 // characters, and a frequency scale.
