@@ -20,7 +20,7 @@ dist=$copy/build/dist
 version=$(sh "$copy/release/version_label.sh" "$copy")
 name=Sonabar-$version-win32
 src=Sonabar-$version-src
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/release_checks.sh"
 
 (cd "$dist" && sha256sum --check --strict SHA256SUMS) || fail "SHA256SUMS does not check"
 

@@ -21,7 +21,7 @@
 # examples/tests, compiled beside them.
 set -eu
 copy=$1 scratch=$2 run_win32=$3 clang=$4 lld_link=$5 kernel32=$6 user32=$7 built_host=$8
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/release_checks.sh"
 label=$(sh "$copy/release/version_label.sh" "$copy")
 
 rm -rf "$scratch"

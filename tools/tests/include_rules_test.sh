@@ -5,7 +5,7 @@
 #   include_rules_test.sh INCLUDE_RULES SOURCE_DIR
 set -u
 rules=$1 source=$2
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/tool_checks.sh"
 
 case_name="this tree"
 "$rules" "$source" > "$work/out" 2>&1 || fail "$(cat "$work/out")"
