@@ -11,7 +11,7 @@
 #include "testing/host_doubles/recording_int_array.h"
 #include "testing/plain_model/plain_model.h"
 #include "testing/sonabar_loading/sonabar_loading.h"
-#include "testing/tonewerk_variants/scripted_transform.h"
+#include "testing/tonewerk_variants/scripted_tonewerk.h"
 #include "testing/win32_test_main/test_arguments.h"
 
 #include <gtest/gtest.h>

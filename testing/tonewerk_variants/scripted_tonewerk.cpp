@@ -1,5 +1,5 @@
-// Tonewerk.dll with the scripted transform (scripted_transform.h).
-#include "testing/tonewerk_variants/scripted_transform.h"
+// Tonewerk.dll with the scripted transform (scripted_tonewerk.h).
+#include "testing/tonewerk_variants/scripted_tonewerk.h"
 
 #include <string.h>
 

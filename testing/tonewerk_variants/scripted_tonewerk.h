@@ -4,8 +4,8 @@
 // and notes (host_doubles/recording_fft.h) and reads the double between
 // calls; the module's second export, GetScriptedTonewerk, gives it this
 // object.
-#ifndef TESTING_TONEWERK_VARIANTS_SCRIPTED_TRANSFORM_H
-#define TESTING_TONEWERK_VARIANTS_SCRIPTED_TRANSFORM_H
+#ifndef TESTING_TONEWERK_VARIANTS_SCRIPTED_TONEWERK_H
+#define TESTING_TONEWERK_VARIANTS_SCRIPTED_TONEWERK_H
 
 #include "testing/host_doubles/recording_fft.h"
 
