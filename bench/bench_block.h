@@ -23,7 +23,7 @@ typedef void (*BlockRoutine)(IHostIntArray* pArray, int32_t nSamples, int32_t nB
 
 // The host's array: reads come from fixed samples and writes go to a list
 // of their own, so every call of a benchmark sees the same block. Not the
-// doubles of testing/host_doubles, which log every call as a string: that
+// shared double of testing/host_doubles, whose log, hooks and null indices
 // would be the cost timed.
 class BlockArray : public IHostIntArray {
 public:

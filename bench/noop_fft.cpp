@@ -4,6 +4,8 @@
 
 namespace {
 
+// Not the shared RecordingFFT of testing/host_doubles, whose copy of the
+// input and hooks would be timed with the export.
 class NoopFFT : public IHostFFT {
 public:
     void Unused1() override {}

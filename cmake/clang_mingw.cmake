@@ -12,10 +12,10 @@
 # same sources give the same bytes in any folder, sources are compiled from
 # the source root by relative names, the link runs in the build root with
 # relative names, and the PDB calls the two /src and /build.
+include(${CMAKE_CURRENT_LIST_DIR}/clang_mingw_compiled_once.cmake)
 find_program(CLANG_MINGW_CLANG clang-14 REQUIRED)
 find_program(CLANG_MINGW_LLD ld.lld-14 REQUIRED)
 find_program(CLANG_MINGW_AR llvm-ar-14 REQUIRED)
-set(CLANG_MINGW_KERNEL32 ${CMAKE_FIND_ROOT_PATH}/lib/libkernel32.a)
 # What the tests read the DLL and its PDB with.
 foreach(tool readobj pdbutil symbolizer cxxfilt)
     string(TOUPPER ${tool} name)
@@ -34,7 +34,7 @@ set(CLANG_MINGW_LINK_OPTIONS -m i386pe --Xlink=-pdbsourcepath:/build)
 # clang_mingw_objects(out_objects target COMPILE_OPTIONS option... SOURCES source...)
 # Compiles each source, relative to the current source directory, into
 # target's folder and sets out_objects to the objects. Each source is noted
-# for clang_mingw_check_compiled_once.
+# for clang_mingw_check_compiled_once (clang_mingw_compiled_once.cmake).
 function(clang_mingw_objects out_objects target)
     cmake_parse_arguments(PARSE_ARGV 2 compile "" "" "COMPILE_OPTIONS;SOURCES")
     set(options ${CLANG_MINGW_CLANG} ${CLANG_MINGW_COMPILE_OPTIONS} ${compile_COMPILE_OPTIONS})
@@ -56,7 +56,7 @@ function(clang_mingw_objects out_objects target)
             COMMENT "Building ${target} object ${source}"
             VERBATIM)
         list(APPEND objects ${object})
-        set_property(GLOBAL APPEND PROPERTY CLANG_MINGW_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+        clang_mingw_note_compiled(${source})
     endforeach()
     set(${out_objects} ${objects} PARENT_SCOPE)
 endfunction()
@@ -82,13 +82,26 @@ function(clang_mingw_library target)
     add_dependencies(${target} ${target}_archive)
 endfunction()
 
+# clang_mingw_relative_to_build(out_paths path...)
+# Sets out_paths to each path relative to the build root, where the link
+# runs.
+function(clang_mingw_relative_to_build out_paths)
+    set(relative_paths)
+    foreach(path ${ARGN})
+        file(RELATIVE_PATH relative ${CMAKE_BINARY_DIR} ${path})
+        list(APPEND relative_paths ${relative})
+    endforeach()
+    set(${out_paths} ${relative_paths} PARENT_SCOPE)
+endfunction()
+
 # clang_mingw_dll(target OUTPUT dll DEF file [RESOURCE rc] SOURCES source...
 #                 COMPILE_OPTIONS option... ARCHIVES library... LINK_OPTIONS option...
 #                 LIBRARIES file...)
 # Links OUTPUT of its own SOURCES and the whole of each clang_mingw_library
 # in ARCHIVES, with the module definition DEF and the PDB of the same name
 # beside it, which the DLL names without a path; the target builds both
-# with all. Sources are relative to the current source directory.
+# with all. Sources, and DEF unless it is absolute, are relative to the
+# current source directory.
 function(clang_mingw_dll target)
     cmake_parse_arguments(PARSE_ARGV 1 dll "" "OUTPUT;DEF;RESOURCE"
         "SOURCES;COMPILE_OPTIONS;ARCHIVES;LINK_OPTIONS;LIBRARIES")
@@ -118,22 +131,19 @@ function(clang_mingw_dll target)
 
     string(REGEX REPLACE "\\.dll$" .pdb pdb ${dll_OUTPUT})
     get_filename_component(pdb_name ${pdb} NAME)
-    set(relative_inputs)
-    foreach(input ${inputs} ${archives} ${CMAKE_CURRENT_SOURCE_DIR}/${dll_DEF} ${dll_OUTPUT} ${pdb})
-        file(RELATIVE_PATH relative ${CMAKE_BINARY_DIR} ${input})
-        list(APPEND relative_inputs ${relative})
-    endforeach()
-    list(POP_BACK relative_inputs relative_pdb relative_output relative_def)
-    list(LENGTH inputs input_count)
-    list(SUBLIST relative_inputs 0 ${input_count} relative_objects)
-    list(SUBLIST relative_inputs ${input_count} -1 relative_archives)
+    cmake_path(ABSOLUTE_PATH dll_DEF OUTPUT_VARIABLE def)
+    clang_mingw_relative_to_build(relative_objects ${inputs})
+    clang_mingw_relative_to_build(relative_archives ${archives})
+    clang_mingw_relative_to_build(relative_def ${def})
+    clang_mingw_relative_to_build(relative_output ${dll_OUTPUT})
+    clang_mingw_relative_to_build(relative_pdb ${pdb})
     add_custom_command(OUTPUT ${dll_OUTPUT} ${pdb}
         COMMAND ${CLANG_MINGW_LLD} ${CLANG_MINGW_LINK_OPTIONS} ${dll_LINK_OPTIONS}
             -o ${relative_output} --pdb=${relative_pdb} --Xlink=-pdbaltpath:${pdb_name}
             ${relative_objects} --whole-archive ${relative_archives} --no-whole-archive ${relative_def}
             ${dll_LIBRARIES}
         COMMAND sh ${PROJECT_SOURCE_DIR}/tools/pe-checksum ${dll_OUTPUT}
-        DEPENDS ${inputs} ${archives} ${dll_DEF} ${PROJECT_SOURCE_DIR}/tools/pe-checksum
+        DEPENDS ${inputs} ${archives} ${def} ${PROJECT_SOURCE_DIR}/tools/pe-checksum
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         COMMENT "Linking ${dll_OUTPUT}"
         VERBATIM)
@@ -141,31 +151,4 @@ function(clang_mingw_dll target)
     foreach(library ${dll_ARCHIVES})
         add_dependencies(${target} ${library}_archive)
     endforeach()
-endfunction()
-
-# clang_mingw_check_compiled_once()
-# Stops the configuration when a target of the GCC toolchain compiles a
-# source that this toolchain compiles: those sources are compiled once,
-# into what the DLL is linked from and the tests link, or the tests would
-# prove a twin of the shipped code.
-function(clang_mingw_check_compiled_once)
-    get_property(clang_sources GLOBAL PROPERTY CLANG_MINGW_SOURCES)
-    set(directories ${PROJECT_SOURCE_DIR})
-    while(directories)
-        list(POP_FRONT directories current)
-        get_property(subdirectories DIRECTORY ${current} PROPERTY SUBDIRECTORIES)
-        list(APPEND directories ${subdirectories})
-        get_property(targets DIRECTORY ${current} PROPERTY BUILDSYSTEM_TARGETS)
-        foreach(target ${targets})
-            get_target_property(sources ${target} SOURCES)
-            get_target_property(source_dir ${target} SOURCE_DIR)
-            foreach(source ${sources})
-                cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
-                if(source IN_LIST clang_sources)
-                    message(FATAL_ERROR "${target} compiles ${source} itself; link the archive the DLL's "
-                        "toolchain made of it")
-                endif()
-            endforeach()
-        endforeach()
-    endwhile()
 endfunction()

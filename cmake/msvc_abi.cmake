@@ -1,13 +1,12 @@
 # A second Windows toolchain inside the win32 build, for test programs of
 # the MSVC ABI in C++ and in C: clang in cl mode (what clang-cl runs),
 # linked by lld-link with no C runtime against the mingw import libraries
-# of KERNEL32 and, where a program asks for it, USER32. There is no Windows
-# SDK: sonabar/tests/msvc_abi/windows_sdk/ declares the part they call.
+# of KERNEL32 and, where a program asks for it, USER32 (MINGW_KERNEL32 and
+# MINGW_USER32, the top-level CMakeLists.txt). There is no Windows
+# SDK: testing/windows_sdk/ declares the part they call.
 find_program(MSVC_ABI_CLANG clang-14 REQUIRED)
 find_program(MSVC_ABI_LINK lld-link-14 REQUIRED)
-set(MSVC_ABI_KERNEL32 /usr/i686-w64-mingw32/lib/libkernel32.a)
-set(MSVC_ABI_USER32 /usr/i686-w64-mingw32/lib/libuser32.a)
-set(MSVC_ABI_WINDOWS_SDK ${PROJECT_SOURCE_DIR}/sonabar/tests/msvc_abi/windows_sdk)
+set(MSVC_ABI_WINDOWS_SDK ${PROJECT_SOURCE_DIR}/testing/windows_sdk)
 
 # No stack cookies, type information or default libraries: there is no C
 # runtime to provide them. clang-cl names 32-bit x86 __i386__ too, which cl
@@ -58,7 +57,7 @@ function(msvc_abi_binary target)
     endif()
     add_custom_command(OUTPUT ${binary_OUTPUT}
         COMMAND ${MSVC_ABI_LINK} ${MSVC_ABI_LINK_OPTIONS} ${kind} /entry:${binary_ENTRY}
-            /out:${binary_OUTPUT} ${objects} ${MSVC_ABI_KERNEL32} ${binary_LIBRARIES}
+            /out:${binary_OUTPUT} ${objects} ${MINGW_KERNEL32} ${binary_LIBRARIES}
         DEPENDS ${objects}
         COMMENT "Linking MSVC-ABI ${binary_OUTPUT}"
         VERBATIM)

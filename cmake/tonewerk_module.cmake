@@ -1,14 +1,17 @@
-# tonewerk_module(target DIRECTORY directory [DEF file] SOURCES source...)
-# A Tonewerk.dll in bin/<directory>, exporting what the module definition
-# DEF lists, or nothing without one: every variant gets a directory of its
-# own, and so do the import libraries, or the variants would overwrite
-# each other's. For any folder's module that must stand where the host's
-# Tonewerk.dll does.
+# tonewerk_module(target [DIRECTORY directory] [FACTORY] SOURCES source...)
+# A Tonewerk.dll in bin/<directory>, or in bin/ without one: every variant
+# gets a directory of its own, and so do the import libraries, or the
+# variants would overwrite each other's. With FACTORY it exports the
+# factory CreateInterface by that name (Tonewerk.def, beside this file),
+# whatever its calling convention; without, only what its sources mark
+# __declspec(dllexport). For any folder's module that must stand where the
+# host's Tonewerk.dll does.
+set(TONEWERK_MODULE_DEF ${CMAKE_CURRENT_LIST_DIR}/Tonewerk.def)
 function(tonewerk_module target)
-    cmake_parse_arguments(PARSE_ARGV 1 module "" "DIRECTORY;DEF" "SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 module FACTORY DIRECTORY SOURCES)
     add_library(${target} SHARED ${module_SOURCES})
-    if(module_DEF)
-        target_sources(${target} PRIVATE ${module_DEF})
+    if(module_FACTORY)
+        target_sources(${target} PRIVATE ${TONEWERK_MODULE_DEF})
         # A __stdcall factory is CreateInterface@4; the def names it plainly.
         target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup)
     else()
@@ -21,6 +24,6 @@ function(tonewerk_module target)
     sonabar_oldest_windows(${target} "${SONABAR_OLDEST_WINDOWS}")
     set_target_properties(${target} PROPERTIES
         OUTPUT_NAME Tonewerk PREFIX "" LINKER_LANGUAGE CXX
-        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${module_DIRECTORY}
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${module_DIRECTORY}
         ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${target})
 endfunction()

@@ -3,9 +3,10 @@
 # version resources and HostApp.exe include; the header is written anew
 # only when the label changed, so that nothing rebuilds otherwise. A
 # target that includes it depends on version_label.
+set(SONABAR_VERSION_LABEL_SCRIPT ${PROJECT_SOURCE_DIR}/release/version_label.sh)
 set(SONABAR_VERSION_HEADER ${CMAKE_BINARY_DIR}/release/version_label.h)
 add_custom_target(version_label
-    COMMAND sh -c "sh \"$1\" --header \"$2\" > \"$3\"" sh ${PROJECT_SOURCE_DIR}/release/version_label.sh
+    COMMAND sh -c "sh \"$1\" --header \"$2\" > \"$3\"" sh ${SONABAR_VERSION_LABEL_SCRIPT}
         ${PROJECT_SOURCE_DIR} ${SONABAR_VERSION_HEADER}.new
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SONABAR_VERSION_HEADER}.new ${SONABAR_VERSION_HEADER}
     BYPRODUCTS ${SONABAR_VERSION_HEADER}

@@ -2,7 +2,9 @@
 // says, and every call of the export on it recorded in an ExportLog, in
 // order with what the transform's double and the stand-in platform write to
 // their shared log meanwhile. The elements are the case's own, not a copy,
-// as there may be 65536: a write is recorded, not stored.
+// as there may be 65536: a write is recorded, not stored. Not the shared
+// RecordingIntArray of testing/host_doubles, which copies the elements and
+// notes its calls as strings.
 #ifndef FUZZ_CASE_INT_ARRAY_H
 #define FUZZ_CASE_INT_ARRAY_H
 

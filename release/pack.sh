@@ -105,7 +105,7 @@ for header in get_fft_sp.h host_interfaces.h; do
     crlf "$source/sonabar/include/$header" > "$work/files/include/$header"
 done
 for example in minimal_host.c minimal_tonewerk.c; do
-    crlf "$source/sonabar/example_host/$example" > "$work/files/example/$example"
+    crlf "$source/examples/$example" > "$work/files/example/$example"
 done
 
 printf '%s\n' README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.md BUILDINFO.txt Sonabar.dll \

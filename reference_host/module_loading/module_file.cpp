@@ -1,21 +1,12 @@
 #include "reference_host/module_loading/module_file.h"
 
-#include "reference_host/module_loading/sha256.h"
+#include "reference_host/sha256/sha256.h"
 
 #include <stdio.h>
 
-#include <memory>
+#include <vector>
 
 namespace {
-
-struct FileCloser {
-    void operator()(FILE* pFile) const { fclose(pFile); }
-};
-
-std::unique_ptr<FILE, FileCloser> OpenForReading(const std::wstring& path)
-{
-    return std::unique_ptr<FILE, FileCloser>(_wfopen(path.c_str(), L"rb"));
-}
 
 // The version information block of the file, or none.
 std::vector<char> VersionInfo(const std::wstring& path)
@@ -64,21 +55,6 @@ std::wstring FixedFileVersion(std::vector<char>& info)
     return version;
 }
 
-}
-
-std::wstring FullPath(const std::wstring& path)
-{
-    std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
-    full.resize(GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr));
-    return full.empty() ? path : full;
-}
-
-std::vector<uint8_t> FileHead(const std::wstring& path, size_t cbMost)
-{
-    std::vector<uint8_t> head(cbMost);
-    const auto file = OpenForReading(path);
-    head.resize(file ? fread(head.data(), 1, head.size(), file.get()) : 0);
-    return head;
 }
 
 HeldFile::HeldFile(const std::wstring& path)

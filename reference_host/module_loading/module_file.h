@@ -1,20 +1,11 @@
 // A module file as the host tells the user which one it plays through:
-// where it is, its version, its SHA-256, and its first bytes.
+// its SHA-256, read from the bytes the loader maps, and its version.
 #ifndef REFERENCE_HOST_MODULE_LOADING_MODULE_FILE_H
 #define REFERENCE_HOST_MODULE_LOADING_MODULE_FILE_H
 
 #include <windows.h>
 
-#include <stddef.h>
-#include <stdint.h>
 #include <string>
-#include <vector>
-
-// path made absolute, as the loader takes it.
-std::wstring FullPath(const std::wstring& path);
-
-// Up to cbMost of the file's first bytes; none when it cannot be read.
-std::vector<uint8_t> FileHead(const std::wstring& path, size_t cbMost);
 
 // A file open for reading that no one may write, rename or delete while
 // it is open, so that the bytes hashed are the bytes the loader then maps.

@@ -20,7 +20,7 @@ dist=$copy/build/dist
 version=$(sh "$copy/release/version_label.sh" "$copy")
 name=Sonabar-$version-win32
 src=Sonabar-$version-src
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/release_checks.sh"
 
 (cd "$dist" && sha256sum --check --strict SHA256SUMS) || fail "SHA256SUMS does not check"
 
@@ -82,7 +82,7 @@ done
 for text in include/get_fft_sp.h include/host_interfaces.h example/minimal_host.c example/minimal_tonewerk.c; do
     case $text in
     include/*) source_file=sonabar/$text ;;
-    *) source_file=sonabar/example_host/${text#example/} ;;
+    *) source_file=examples/${text#example/} ;;
     esac
     same "$text's lines without CRLF" "$(grep -cv "$cr\$" "$scratch/$text")" 0
     same "$text's lines of other than printable ASCII" "$(tr -d '\r' < "$scratch/$text" | LC_ALL=C grep -c '[^ -~]')" 0

@@ -18,10 +18,10 @@
 # and mingw-w64's import libraries under the names the SDK gives them,
 # found through INCLUDE and LIB as a Developer Command Prompt sets them.
 # Without a C runtime, the examples start at the entries of
-# sonabar/example_host/tests, compiled beside them.
+# examples/tests, compiled beside them.
 set -eu
 copy=$1 scratch=$2 run_win32=$3 clang=$4 lld_link=$5 kernel32=$6 user32=$7 built_host=$8
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/release_checks.sh"
 label=$(sh "$copy/release/version_label.sh" "$copy")
 
 rm -rf "$scratch"
@@ -30,8 +30,8 @@ sdk=$scratch/sdk
 mkdir -p "$sdk" "$scratch/runs" "$scratch/bin"
 # clang in cl mode runs the linker by the name lld-link.
 ln -s "$lld_link" "$scratch/bin/lld-link"
-cp "$copy/sonabar/tests/msvc_abi/windows_sdk/windows.h" "$copy/sonabar/example_host/tests/no_crt_host_entry.c" \
-    "$copy/sonabar/example_host/tests/no_crt_module_entry.c" "$sdk/"
+cp "$copy/testing/windows_sdk/windows.h" "$copy/examples/tests/no_crt_host_entry.c" \
+    "$copy/examples/tests/no_crt_module_entry.c" "$sdk/"
 cp "$kernel32" "$sdk/kernel32.lib"
 cp "$user32" "$sdk/user32.lib"
 

@@ -8,7 +8,7 @@
 #   shipped_programs_test.sh UNPACKED_DIR SOURCE_DIR LLVM_READOBJ RUN_WIN32 VERSION_STRINGS_EXE
 set -eu
 dir=$1 source=$2 readobj=$3 run_win32=$4 version_strings=$5
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/release_checks.sh"
 
 # field INFO NAME: the value of NAME in what version_strings printed.
 field() {

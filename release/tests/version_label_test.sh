@@ -8,7 +8,7 @@
 #   version_label_test.sh RELEASE_DIR SCRATCH_DIR
 set -u
 release=$1 scratch=$2
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/release_checks.sh"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 trap 'rm -rf "$scratch"' EXIT

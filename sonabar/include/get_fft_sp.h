@@ -1,7 +1,6 @@
 // Sonabar.dll's one export: the band levels of a block of stereo samples,
 // for hosts in C++ and in C (minimal_host.c is the smallest correct host,
-// in C: in example\ of the release archive, sonabar/example_host/ of the
-// sources).
+// in C: in example\ of the release archive, examples/ of the sources).
 //
 // A host loads Sonabar.dll, looks up "GetFFTSp" with GetProcAddress (as a
 // PFN_GetFFTSp) and calls it once per block. Its transform module,

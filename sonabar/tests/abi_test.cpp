@@ -3,11 +3,11 @@
 // the array calls, and a transform obtained once and kept.
 //
 //   sonabar_abi_*_test SONABAR_DLL TONEWERK_DLL
-#include "sonabar/tests/c_int_array.h"
+#include "testing/host_doubles/c_int_array.h"
 #include "testing/plain_model/plain_model.h"
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 #include "testing/sonabar_loading/sonabar_loading.h"
-#include "sonabar/tests/import_hook.h"
+#include "testing/import_hook/import_hook.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

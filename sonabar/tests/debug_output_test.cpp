@@ -1,7 +1,7 @@
 // What a debugger attached to the host sees from Sonabar.dll: one line for
 // each way the transform can be missing, sent once per loaded module, and
 // nothing when the transform is there.
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 #include "testing/debug_capture/debug_capture.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 // a million in the soak run (make soak).
 //
 //   sonabar_endurance_test SONABAR_DLL TONEWERK_DLL CALLS
-#include "sonabar/tests/c_int_array.h"
+#include "testing/host_doubles/c_int_array.h"
 #include "testing/sonabar_loading/sonabar_loading.h"
 #include "sonabar/tests/process_memory.h"
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

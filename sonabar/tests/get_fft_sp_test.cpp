@@ -146,22 +146,22 @@ TEST_F(LoadedLibrary, AcquiresOnceAndKeepsTheTransform)
     EXPECT_TRUE(standin::DebugOutput().empty());
 }
 
-struct FailureCase {
+struct AcquisitionFailure {
     const char* pszWhy;
     bool bModule;
     bool bFactory;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* pStream)
+void PrintTo(const AcquisitionFailure& c, std::ostream* pStream)
 {
     *pStream << c.pszWhy;
 }
 
-class FailedAcquisition : public LoadedLibrary, public ::testing::WithParamInterface<FailureCase> {};
+class FailedAcquisition : public LoadedLibrary, public ::testing::WithParamInterface<AcquisitionFailure> {};
 
 TEST_P(FailedAcquisition, IsReportedOnceAndNeverRetried)
 {
-    const FailureCase& c = GetParam();
+    const AcquisitionFailure& c = GetParam();
     if (c.bModule)
         LoadTonewerk(c.bFactory);
     EXPECT_EQ(CallRepeatedly(4), 0);
@@ -181,9 +181,10 @@ TEST_P(FailedAcquisition, IsReportedOnceAndNeverRetried)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFailure, FailedAcquisition,
-                         ::testing::Values(FailureCase{"NoModule", false, false}, FailureCase{"NoFactory", true, false},
-                                           FailureCase{"NullFactory", true, true}),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                         ::testing::Values(AcquisitionFailure{"NoModule", false, false},
+                                           AcquisitionFailure{"NoFactory", true, false},
+                                           AcquisitionFailure{"NullFactory", true, true}),
+                         [](const ::testing::TestParamInfo<AcquisitionFailure>& info) {
                              return std::string(info.param.pszWhy);
                          });
 

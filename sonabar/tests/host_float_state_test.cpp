@@ -8,14 +8,16 @@
 //
 //   sonabar_host_float_state_test SONABAR_DLL SCRIPTED_TONEWERK_DLL
 #include "testing/float_state/float_state.h"
+#include "testing/host_doubles/recording_int_array.h"
 #include "testing/plain_model/plain_model.h"
 #include "testing/sonabar_loading/sonabar_loading.h"
-#include "testing/tonewerk_variants/scripted_transform.h"
-#include "sonabar/tests/test_arguments.h"
+#include "testing/tonewerk_variants/scripted_tonewerk.h"
+#include "testing/win32_test_main/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -24,46 +26,25 @@
 
 namespace {
 
-// A host's array: the block, then the levels over its first elements. Each
-// access notes the state it runs in and then raises overflow flags of its
-// own, in MXCSR and, where it is masked, in the x87, which must not reach
-// the host.
-class BlockArray : public IHostIntArray {
-public:
-    explicit BlockArray(std::vector<int32_t> values) : m_values(std::move(values)) {}
-    const std::vector<int32_t>& Values() const { return m_values; }
-    const std::vector<FloatState>& ReadStates() const { return m_readStates; }
-    const std::vector<FloatState>& WriteStates() const { return m_writeStates; }
+// What a host's array access does besides its work: it notes the state it
+// runs in and then raises overflow flags of its own, in MXCSR and, where it
+// is masked, in the x87, which must not reach the host.
+FloatState NoteAndRaise()
+{
+    const FloatState state = ReadFloatState();
+    FloatState raised = state;
+    raised.nMxcsr |= kMxcsrOverflowFlag;
+    raised.nX87Status |= kX87OverflowFlag & state.nX87Control;
+    LoadFloatState(raised);
+    return state;
+}
 
-    void Unused1() override {}
-    void Unused2() override {}
-    void Unused3() override {}
-    void Unused4() override {}
-    int32_t* GetElementPtr(int32_t nIndex) override
-    {
-        m_readStates.push_back(NoteAndRaise());
-        return &m_values.at(nIndex);
-    }
-    void SetElement(int32_t nIndex, const int32_t* pValue) override
-    {
-        m_writeStates.push_back(NoteAndRaise());
-        m_values.at(nIndex) = *pValue;
-    }
-
-private:
-    static FloatState NoteAndRaise()
-    {
-        const FloatState state = ReadFloatState();
-        FloatState raised = state;
-        raised.nMxcsr |= kMxcsrOverflowFlag;
-        raised.nX87Status |= kX87OverflowFlag & state.nX87Control;
-        LoadFloatState(raised);
-        return state;
-    }
-
-    std::vector<int32_t> m_values;
-    std::vector<FloatState> m_readStates;
-    std::vector<FloatState> m_writeStates;
+// What the host's transform raises, as its own arithmetic would: status
+// flags in MXCSR and the x87 status word, and the x87's condition codes.
+// An x87 flag raised must be masked, or it would be pending.
+struct Raised {
+    uint32_t nMxcsr;
+    uint16_t nX87;
 };
 
 struct Pair {
@@ -185,27 +166,38 @@ std::vector<float> Spectrum(const Geometry& geometry)
     return spectrum;
 }
 
-// One call of GetFFTSp from a host whose state is host. Only the call runs
-// in it; the test's own arithmetic runs in the state it started with.
-Outcome CallFromHost(PFN_GetFFTSp pfnGetFFTSp, ScriptedTransform* pTransform, const Geometry& geometry,
-                     const FloatState& host)
+// One call of GetFFTSp from a host whose state is host, through the block
+// of geometry in a host's array and the scripted transform, which notes
+// the state it runs in, leaves the geometry's spectrum and raises what
+// raised says. Only the call runs in the host's state; the test's own
+// arithmetic runs in the state it started with.
+Outcome CallFromHost(PFN_GetFFTSp pfnGetFFTSp, RecordingFFT& transform, const Geometry& geometry,
+                     const FloatState& host, const Raised& raised)
 {
     const std::vector<float> spectrum = Spectrum(geometry);
-    memcpy(pTransform->spectrum, spectrum.data(), spectrum.size() * sizeof(float));
-    BlockArray array(FoldSamples(geometry.nSamples));
     Outcome outcome;
+    transform.preTransform = [&outcome](int32_t, float*) { outcome.preTransform = ReadFloatState(); };
+    transform.transform = [&outcome, &spectrum, raised](int32_t nPoints, float* pData) {
+        outcome.transform = ReadFloatState();
+        memcpy(pData, spectrum.data(), std::min(static_cast<size_t>(nPoints), spectrum.size()) * sizeof(float));
+        FloatState state = outcome.transform;
+        state.nMxcsr |= raised.nMxcsr;
+        state.nX87Status |= raised.nX87;
+        LoadFloatState(state);
+    };
+    RecordingIntArray array(FoldSamples(geometry.nSamples));
+    array.onGetElementPtr = [&outcome](int32_t) { outcome.reads.push_back(NoteAndRaise()); };
+    array.onSetElement = [&outcome](int32_t) { outcome.writes.push_back(NoteAndRaise()); };
     const FloatState own = ReadFloatState();
     LoadFloatState(host);
     pfnGetFFTSp(nullptr, &array, geometry.nSamples, geometry.nBands);
     outcome.after = ReadFloatState();
     LoadFloatState(own);
+    transform.preTransform = nullptr;
+    transform.transform = nullptr;
     outcome.levels.assign(array.Values().begin(), array.Values().begin() + geometry.nBands);
-    outcome.reads = array.ReadStates();
-    outcome.writes = array.WriteStates();
-    outcome.mono.resize(pTransform->nPoints);
-    memcpy(outcome.mono.data(), pTransform->mono, outcome.mono.size() * sizeof(float));
-    outcome.preTransform = pTransform->preTransformState;
-    outcome.transform = pTransform->transformState;
+    outcome.mono.resize(transform.input.size());
+    memcpy(outcome.mono.data(), transform.input.data(), outcome.mono.size() * sizeof(float));
     return outcome;
 }
 
@@ -247,11 +239,16 @@ TEST(SonabarHostFloatState, EveryHostSettingGetsTheLibrarysLevelsAndItsOwnStateB
     AddVectoredExceptionHandler(1, ReportException);
     const HMODULE hTonewerk = LoadLibraryA(TestArgument(1).c_str());
     ASSERT_TRUE(hTonewerk != nullptr);
-    typedef void*(__cdecl * PFN_CreateInterface)(const void*);
-    const auto pfnCreateInterface =
-        reinterpret_cast<PFN_CreateInterface>(reinterpret_cast<void*>(GetProcAddress(hTonewerk, "CreateInterface")));
-    ASSERT_TRUE(pfnCreateInterface != nullptr);
-    ScriptedTransform* pTransform = static_cast<ScriptedTransform*>(pfnCreateInterface(&IID_IHostFFT));
+    const auto pfnGetScriptedTonewerk = reinterpret_cast<PFN_GetScriptedTonewerk>(
+        reinterpret_cast<void*>(GetProcAddress(hTonewerk, "GetScriptedTonewerk")));
+    ASSERT_TRUE(pfnGetScriptedTonewerk != nullptr);
+    ScriptedTonewerk& tonewerk = *pfnGetScriptedTonewerk();
+    int32_t nFactoryCalls = 0;
+    FloatState factoryState = {};
+    tonewerk.factory = [&nFactoryCalls, &factoryState]() {
+        factoryState = ReadFloatState();
+        ++nFactoryCalls;
+    };
     const std::vector<Geometry> geometries = Geometries();
 
     // The library's own setting, the first, is the reference.
@@ -261,16 +258,17 @@ TEST(SonabarHostFloatState, EveryHostSettingGetsTheLibrarysLevelsAndItsOwnStateB
         // A new load for each setting, whose first call runs the factory.
         const LoadedSonabar sonabar = LoadSonabar(TestArgument(0));
         ASSERT_TRUE(sonabar.pfnGetFFTSp != nullptr);
-        const int32_t nFactoryCalls = pTransform->nFactoryCalls;
+        const int32_t nFactoryCallsBefore = nFactoryCalls;
         const FloatState host = HostFloatState(setting);
-        pTransform->nMxcsrRaised = kMxcsrZeroDivideFlag;
-        pTransform->nX87Raised = (kX87ZeroDivideFlag & setting.nX87Control) | kX87Unordered;
+        const Raised byTransform = {kMxcsrZeroDivideFlag,
+                                    static_cast<uint16_t>((kX87ZeroDivideFlag & setting.nX87Control) | kX87Unordered)};
         FloatState raised = host;
-        raised.nMxcsr |= pTransform->nMxcsrRaised;
-        raised.nX87Status |= pTransform->nX87Raised;
+        raised.nMxcsr |= byTransform.nMxcsr;
+        raised.nX87Status |= byTransform.nX87;
         for (size_t i = 0; i < geometries.size(); ++i) {
             SCOPED_TRACE(geometries[i].pszName);
-            const Outcome outcome = CallFromHost(sonabar.pfnGetFFTSp, pTransform, geometries[i], host);
+            const Outcome outcome =
+                CallFromHost(sonabar.pfnGetFFTSp, tonewerk.transform, geometries[i], host, byTransform);
             if (reference.size() <= i)
                 reference.push_back(outcome);
             EXPECT_EQ(outcome.levels, reference[i].levels);
@@ -283,11 +281,10 @@ TEST(SonabarHostFloatState, EveryHostSettingGetsTheLibrarysLevelsAndItsOwnStateB
             EXPECT_EQ(outcome.reads.size(), static_cast<size_t>(geometries[i].nSamples));
             EXPECT_EQ(FirstAccessOutOfLine(outcome.reads, host.nX87Status & kX87Flags, kMxcsrDenormalFlag), "none");
             EXPECT_EQ(outcome.writes.size(), static_cast<size_t>(geometries[i].nBands));
-            EXPECT_EQ(FirstAccessOutOfLine(outcome.writes, raised.nX87Status & kX87Flags, pTransform->nMxcsrRaised),
-                      "none");
+            EXPECT_EQ(FirstAccessOutOfLine(outcome.writes, raised.nX87Status & kX87Flags, byTransform.nMxcsr), "none");
         }
-        EXPECT_EQ(pTransform->nFactoryCalls, nFactoryCalls + 1);
-        EXPECT_EQ(Hex(pTransform->factoryState), Hex(host));
+        EXPECT_EQ(nFactoryCalls, nFactoryCallsBefore + 1);
+        EXPECT_EQ(Hex(factoryState), Hex(host));
         FreeLibrary(sonabar.hModule);
     }
 
@@ -310,6 +307,7 @@ TEST(SonabarHostFloatState, EveryHostSettingGetsTheLibrarysLevelsAndItsOwnStateB
             EXPECT_EQ(reference[i].mono[k], nBits) << "point " << k;
         }
     }
+    tonewerk.factory = nullptr;
     FreeLibrary(hTonewerk);
 }
 

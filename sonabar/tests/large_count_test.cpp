@@ -5,7 +5,7 @@
 //   sonabar_large_count_test SONABAR_DLL TONEWERK_DLL
 #include "testing/sonabar_loading/sonabar_loading.h"
 #include "testing/host_doubles/recording_int_array.h"
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 #include "sonabar/tests/tone_block.h"
 
 #include <gtest/gtest.h>

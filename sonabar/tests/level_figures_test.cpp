@@ -7,10 +7,10 @@
 //
 //   sonabar_level_figures_test SONABAR_DLL TONEWERK_DLL README_TXT_IN
 //                              README_MD GET_FFT_SP_H
-#include "sonabar/tests/c_int_array.h"
+#include "testing/host_doubles/c_int_array.h"
 #include "testing/plain_model/plain_model.h"
 #include "testing/sonabar_loading/sonabar_loading.h"
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,8 +1,8 @@
 // The built DLL as a host's loader sees it: its file's headers and tables,
 // and the stack its one export leaves behind.
-#include "sonabar/tests/pe_image.h"
+#include "testing/pe_image/pe_image.h"
 #include "sonabar/tests/stack_check.h"
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 
 #include "testing/host_doubles/recording_int_array.h"
 #include "testing/sonabar_loading/sonabar_loading.h"

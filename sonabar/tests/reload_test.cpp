@@ -7,7 +7,7 @@
 #include "testing/sonabar_loading/sonabar_loading.h"
 #include "sonabar/tests/process_memory.h"
 #include "testing/host_doubles/recording_int_array.h"
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 #include "sonabar/tests/tone_block.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // file's properties, against what release/version_label.sh says of the
 // sources: the arguments after the DLL's path are its label, file version,
 // flags and what changed ("" when nothing did).
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,35 +1,31 @@
 // A Tonewerk whose factory is a __stdcall function, which removes its
 // argument itself, handing out the plain DFT as its transform.
-#include "sonabar/include/host_interfaces.h"
+#include "testing/host_doubles/recording_fft.h"
 #include "testing/plain_dft/plain_dft.h"
 
 #include <string.h>
 
 namespace {
 
-class PlainDftFFT : public IHostFFT {
-public:
-    void Unused1() override {}
-    void Unused2() override {}
-    // The nPoints / 2 bins in split form, rounded to float.
-    void Transform(int32_t nPoints, int32_t nMode, float* pData) override
-    {
-        (void)nMode;
-        const std::vector<DftBin> bins = DirectDFT(std::vector<float>(pData, pData + nPoints));
-        const size_t nBins = bins.size();
-        for (size_t k = 0; k < nBins; ++k) {
-            pData[k] = static_cast<float>(bins[k].dReal);
-            pData[k + nBins] = static_cast<float>(bins[k].dImag);
-        }
+// The nPoints / 2 bins in split form, rounded to float.
+void LeavePlainDft(int32_t nPoints, float* pData)
+{
+    const std::vector<DftBin> bins = DirectDFT(std::vector<float>(pData, pData + nPoints));
+    const size_t nBins = bins.size();
+    for (size_t k = 0; k < nBins; ++k) {
+        pData[k] = static_cast<float>(bins[k].dReal);
+        pData[k + nBins] = static_cast<float>(bins[k].dImag);
     }
-    void PreTransform(int32_t nPoints, float* pData) override
-    {
-        (void)nPoints;
-        (void)pData;
-    }
-};
+}
 
-PlainDftFFT g_transform;
+RecordingFFT PlainDftTransform()
+{
+    RecordingFFT fft;
+    fft.transform = LeavePlainDft;
+    return fft;
+}
+
+RecordingFFT g_transform = PlainDftTransform();
 
 }
 

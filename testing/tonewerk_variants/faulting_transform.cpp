@@ -1,7 +1,7 @@
 // A Tonewerk whose transform faults: an access violation inside
 // Tonewerk.dll, for the tests of what the check tool does with a broken
 // transform module.
-#include "sonabar/include/host_interfaces.h"
+#include "testing/host_doubles/recording_fft.h"
 
 #include <string.h>
 
@@ -9,24 +9,19 @@ namespace {
 
 float* volatile g_pNowhere = nullptr;
 
-class FaultingFFT : public IHostFFT {
-public:
-    void Unused1() override {}
-    void Unused2() override {}
-    void Transform(int32_t nPoints, int32_t nMode, float* pData) override
-    {
-        (void)nMode;
-        (void)pData;
-        *g_pNowhere = static_cast<float>(nPoints);
-    }
-    void PreTransform(int32_t nPoints, float* pData) override
-    {
-        (void)nPoints;
-        (void)pData;
-    }
-};
+void WriteNowhere(int32_t nPoints, float*)
+{
+    *g_pNowhere = static_cast<float>(nPoints);
+}
 
-FaultingFFT g_transform;
+RecordingFFT FaultingTransform()
+{
+    RecordingFFT fft;
+    fft.transform = WriteNowhere;
+    return fft;
+}
+
+RecordingFFT g_transform = FaultingTransform();
 
 }
 

@@ -11,7 +11,7 @@ set -u
 build_twice=$1
 here=$(cd "$(dirname "$0")" && pwd)
 clone=$(cd "$(dirname "$build_twice")/.." && pwd)
-. "$here/checks.sh"
+. "$here/tool_checks.sh"
 export STANDIN="$work"
 
 # The tree build-twice copies: its script, what it runs and sources, one

@@ -9,7 +9,7 @@ set -u
 demo=$1
 here=$(cd "$(dirname "$0")" && pwd)
 clone=$(cd "$(dirname "$demo")/.." && pwd)
-. "$here/checks.sh"
+. "$here/tool_checks.sh"
 export STANDIN="$work" WINEPREFIX="$work/prefix"
 mkdir -p "$WINEPREFIX" "$work/user dir"
 touch "$WINEPREFIX/system.reg"

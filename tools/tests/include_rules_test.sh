@@ -5,7 +5,7 @@
 #   include_rules_test.sh INCLUDE_RULES SOURCE_DIR
 set -u
 rules=$1 source=$2
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/tool_checks.sh"
 
 case_name="this tree"
 "$rules" "$source" > "$work/out" 2>&1 || fail "$(cat "$work/out")"
@@ -28,14 +28,16 @@ refused sonabar/spectrum/x.cpp '#include "spectrum_math.h"' \
     'sonabar/spectrum/x.cpp: "spectrum_math.h" does not name its path from the root'
 refused sonabar/spectrum/x.cpp '#include "testing/plain_model/plain_model.h"' \
     'sonabar/spectrum/x.cpp: may not include "testing/plain_model/plain_model.h"'
-refused sonabar/example_host/x.c '#include "sonabar/spectrum/spectrum_math.h"' \
-    'sonabar/example_host/x.c: "sonabar/spectrum/spectrum_math.h" is not a public header named by its file name alone'
-refused sonabar/example_host/x.c '#include "sonabar/include/get_fft_sp.h"' \
-    'sonabar/example_host/x.c: "sonabar/include/get_fft_sp.h" is not a public header named by its file name alone'
-refused sonabar/example_host/x.c '#include "spectrum_math.h"' \
-    'sonabar/example_host/x.c: "spectrum_math.h" is not a public header named by its file name alone'
-refused sonabar/example_host/tests/x.cpp '#include "get_fft_sp.h"' \
-    'sonabar/example_host/tests/x.cpp: "get_fft_sp.h" does not name its path from the root'
+refused examples/x.c '#include "sonabar/spectrum/spectrum_math.h"' \
+    'examples/x.c: "sonabar/spectrum/spectrum_math.h" is not a public header named by its file name alone'
+refused examples/x.c '#include "sonabar/include/get_fft_sp.h"' \
+    'examples/x.c: "sonabar/include/get_fft_sp.h" is not a public header named by its file name alone'
+refused examples/x.c '#include "spectrum_math.h"' \
+    'examples/x.c: "spectrum_math.h" is not a public header named by its file name alone'
+refused examples/tests/x.cpp '#include "get_fft_sp.h"' \
+    'examples/tests/x.cpp: "get_fft_sp.h" does not name its path from the root'
+refused examples/tests/x.cpp '#include "sonabar/process_block.h"' \
+    'examples/tests/x.cpp: may not include "sonabar/process_block.h"'
 refused reference_host/tonewerk/x.cpp '#include "sonabar/spectrum/spectrum_math.h"' \
     'reference_host/tonewerk/x.cpp: may not include "sonabar/spectrum/spectrum_math.h"'
 refused reference_host/host_app/sound/tests/x.cpp '  #  include "sonabar/process_block.h"' \

@@ -8,7 +8,7 @@
 set -u
 makefile=$1
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/checks.sh"
+. "$here/tool_checks.sh"
 export STANDIN="$work"
 make=$(command -v make)
 

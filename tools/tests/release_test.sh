@@ -11,7 +11,7 @@ set -u
 release=$1
 here=$(cd "$(dirname "$0")" && pwd)
 clone=$(cd "$(dirname "$release")/.." && pwd)
-. "$here/checks.sh"
+. "$here/tool_checks.sh"
 export STANDIN="$work"
 export GIT_AUTHOR_NAME=t GIT_AUTHOR_EMAIL=t@t GIT_COMMITTER_NAME=t GIT_COMMITTER_EMAIL=t@t
 

@@ -4,13 +4,13 @@
 # up their executions, new inputs and crash inputs, a crash fails the run, so
 # does a worker that ended without its final figures, a stop ends every
 # worker and still reports, and a count that is no count is refused. Its
-# paths hold a blank (checks.sh).
+# paths hold a blank (tool_checks.sh).
 #
 #   run_fuzzers_test.sh PATH_OF_TOOLS_RUN_FUZZERS
 set -u
 run_fuzzers=$1
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/checks.sh"
+. "$here/tool_checks.sh"
 
 # A list of one fuzzer for each behaviour named, all of them the stand-in.
 make_list() {

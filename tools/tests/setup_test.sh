@@ -8,7 +8,7 @@
 set -u
 setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/checks.sh"
+. "$here/tool_checks.sh"
 
 # A machine: its user, its foreign architectures, its installed packages and
 # the apt step that fails (words separated by blanks; "" for none).

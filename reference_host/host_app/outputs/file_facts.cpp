@@ -1,7 +1,8 @@
 #include "reference_host/host_app/outputs/file_facts.h"
 
 #include "reference_host/host_app/text/text_encoding.h"
-#include "reference_host/module_loading/module_file.h"
+#include "reference_host/file_system/file_reading.h"
+#include "reference_host/file_system/full_path.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -154,11 +155,8 @@ FileFacts ExamineFile(const std::string& path)
     facts = ExamineOpenFile(hFile);
     CloseHandle(hFile);
     if (!facts.bIsDirectory && facts.cbSize > 0) {
-        if (FILE* pFile = _wfopen(wide.c_str(), L"rb")) {
-            char head[kOutputHeadBytes];
-            facts.head.assign(head, fread(head, 1, sizeof head, pFile));
-            fclose(pFile);
-        }
+        const std::vector<uint8_t> head = FileHead(wide, kOutputHeadBytes);
+        facts.head.assign(head.begin(), head.end());
     }
     return facts;
 }

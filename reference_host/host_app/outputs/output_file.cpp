@@ -3,7 +3,7 @@
 #include "reference_host/host_app/outputs/file_facts.h"
 #include "reference_host/host_app/text/error_text.h"
 #include "reference_host/host_app/text/text_encoding.h"
-#include "reference_host/module_loading/module_file.h"
+#include "reference_host/file_system/full_path.h"
 
 namespace {
 

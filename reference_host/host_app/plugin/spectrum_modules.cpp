@@ -2,6 +2,8 @@
 
 #include "reference_host/host_app/text/error_text.h"
 #include "reference_host/host_app/text/text_encoding.h"
+#include "reference_host/file_system/file_reading.h"
+#include "reference_host/file_system/full_path.h"
 #include "reference_host/module_loading/module_file.h"
 #include "reference_host/module_loading/module_header.h"
 #include "reference_host/module_loading/module_loading.h"

@@ -1,6 +1,7 @@
 #include "reference_host/host_app/program/run_messages.h"
 
 #include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/terminal/display_width.h"
 #include "reference_host/host_app/terminal/message_lines.h"
 #include "reference_host/host_app/text/count_text.h"
 

@@ -34,7 +34,7 @@ bool OpenInput(const std::string& name, const std::string& program, const Consol
         Complain(console, IsADirectoryText(name));
         return false;
     }
-    sound.file.reset(_wfopen(Utf16(name).c_str(), L"rb"));
+    sound.file = OpenForReading(Utf16(name));
     if (!sound.file) {
         Complain(console, CannotOpenText(name, strerror(errno)));
         return false;

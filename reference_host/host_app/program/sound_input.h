@@ -8,16 +8,11 @@
 #include "reference_host/host_app/sound/demo_signal.h"
 #include "reference_host/host_app/sound/wav_reader.h"
 #include "reference_host/host_app/terminal/console.h"
-#include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/run_info/run_info.h"
+#include "reference_host/file_system/file_reading.h"
 
 #include <memory>
-#include <stdio.h>
 #include <string>
-
-struct FileCloser {
-    void operator()(FILE* pFile) const { fclose(pFile); }
-};
-using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
 struct Sound {
     DemoSignal demo;

@@ -2,6 +2,7 @@
 
 #include "reference_host/host_app/bands/band_cells.h"
 #include "reference_host/host_app/sound/channel_mix.h"
+#include "reference_host/host_app/terminal/display_width.h"
 #include "reference_host/host_app/terminal/message_lines.h"
 #include "reference_host/host_app/text/count_text.h"
 #include "sonabar/include/get_fft_sp.h"
@@ -19,30 +20,6 @@ const int kMinWidth = 20;
 // Wine's console wraps a line that comes within six columns of the window's
 // edge, and the next frame then lands a line lower: lines keep clear of it.
 const int kRightMargin = 8;
-const char kEllipsis[] = "\xE2\x80\xA6";
-
-// The code point of the UTF-8 sequence at text[i], and its length.
-uint32_t CodePoint(const std::string& text, size_t i, size_t& nLength)
-{
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    nLength = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    if (i + nLength > text.size())
-        nLength = 1;
-    uint32_t nCode = nLength == 1 ? c : c & (0x7F >> nLength);
-    for (size_t k = 1; k < nLength; ++k)
-        nCode = nCode << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    return nCode;
-}
-
-int CodePointWidth(uint32_t nCode)
-{
-    const bool bWide = (nCode >= 0x1100 && nCode <= 0x115F) || (nCode >= 0x2E80 && nCode <= 0xA4CF) ||
-                       (nCode >= 0xAC00 && nCode <= 0xD7A3) || (nCode >= 0xF900 && nCode <= 0xFAFF) ||
-                       (nCode >= 0xFE30 && nCode <= 0xFE4F) || (nCode >= 0xFF00 && nCode <= 0xFF60) ||
-                       (nCode >= 0xFFE0 && nCode <= 0xFFE6) || (nCode >= 0x1F300 && nCode <= 0x1FAFF) ||
-                       (nCode >= 0x20000 && nCode <= 0x3FFFD);
-    return bWide ? 2 : 1;
-}
 
 // U+2581..U+2588: one to eight eighths of a cell.
 const char* const kEighths[9] = {" ",
@@ -85,11 +62,6 @@ std::string Clock(double dSeconds)
     return text;
 }
 
-}
-
-bool LengthKnown(double dTotalSeconds)
-{
-    return dTotalSeconds != kLengthUnknown;
 }
 
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands)
@@ -150,30 +122,6 @@ TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBan
     layout.nColumnWidth = nBands * 3 <= layout.nWidth ? 3 : nBands * 2 <= layout.nWidth ? 2 : 1;
     layout.nColumns = CellCount(nBands, std::max(layout.nWidth, 1) / layout.nColumnWidth);
     return layout;
-}
-
-int DisplayWidth(const std::string& text)
-{
-    int nWidth = 0;
-    for (size_t i = 0, nLength; i < text.size(); i += nLength)
-        nWidth += CodePointWidth(CodePoint(text, i, nLength));
-    return nWidth;
-}
-
-std::string FitToWidth(const std::string& text, int nWidth)
-{
-    if (DisplayWidth(text) <= nWidth)
-        return text;
-    std::string cut;
-    int nCutWidth = 0;
-    for (size_t i = 0, nLength; i < text.size(); i += nLength) {
-        const int nCodeWidth = CodePointWidth(CodePoint(text, i, nLength));
-        if (nCutWidth + nCodeWidth > nWidth - 1)
-            break;
-        cut += text.substr(i, nLength);
-        nCutWidth += nCodeWidth;
-    }
-    return nWidth > 0 ? cut + kEllipsis : "";
 }
 
 std::vector<std::string> BarDisplay(const int32_t* pLevels, double dSeconds, const RunInfo& info,

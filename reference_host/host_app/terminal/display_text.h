@@ -3,29 +3,11 @@
 #ifndef REFERENCE_HOST_HOST_APP_TERMINAL_DISPLAY_TEXT_H
 #define REFERENCE_HOST_HOST_APP_TERMINAL_DISPLAY_TEXT_H
 
-#include "reference_host/host_app/bands/level_range.h"
+#include "reference_host/host_app/run_info/run_info.h"
 
 #include <stdint.h>
 #include <string>
 #include <vector>
-
-// The total of a sound whose length is known only once it ends.
-const double kLengthUnknown = -1.0;
-
-// Whether dTotalSeconds is a length, not kLengthUnknown.
-bool LengthKnown(double dTotalSeconds);
-
-struct RunInfo {
-    std::string source; // "demo signal", the sound file's name or "standard input"
-    uint32_t nSampleRate;
-    int32_t nBands;
-    int32_t nBlock;
-    LevelRange range;
-    double dTotalSeconds; // or kLengthUnknown
-    // The sound's channels and WAVE_FORMAT_EXTENSIBLE's speaker mask, 0 for none.
-    uint16_t nChannels = 2;
-    uint32_t nChannelMask = 0;
-};
 
 // The first of the loudest bands.
 int32_t LoudestBand(const int32_t* pLevels, int32_t nBands);
@@ -56,13 +38,6 @@ struct TerminalLayout {
 // bars take every row but the header's, the scale's and the last, which
 // is left for the cursor.
 TerminalLayout LayoutForWindow(int nWindowColumns, int nWindowRows, int32_t nBands);
-
-// The columns text takes on a terminal: one a character, two for the wide
-// characters of East Asian scripts.
-int DisplayWidth(const std::string& text);
-
-// text cut to nWidth columns, ending in an ellipsis when cut.
-std::string FitToWidth(const std::string& text, int nWidth);
 
 // The live display of one block as lines of UTF-8 without line ends, each
 // within the layout's width: a header, rows of bars in eighth-block

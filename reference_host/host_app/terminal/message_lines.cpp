@@ -1,6 +1,6 @@
 #include "reference_host/host_app/terminal/message_lines.h"
 
-#include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/terminal/display_width.h"
 
 namespace {
 

@@ -24,6 +24,8 @@ static_assert(__is_same(PFN_GetFFTSp, void(__stdcall*)(void*, IHostIntArray*, in
 
 const uint32_t kMaxPath = 1024;
 
+// Of its own, not testing/host_doubles' RecordingIntArray: these programs
+// are built for the MSVC ABI with no C runtime, so with no standard library.
 class TranscriptArray : public IHostIntArray {
 public:
     // The mean of sample pair i is i + 0.5, which only a fold of both

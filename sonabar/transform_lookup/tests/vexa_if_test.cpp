@@ -54,7 +54,7 @@ const std::string kNoFactory = "\x81\xA1"
 const std::string kNullFactory = "\x81\xA1"
                                  "ERROR - pGuid==NULL - GetVexaIF CreateInterface\n";
 
-struct FailureCase {
+struct LookupFailure {
     const char* pszWhy;
     bool bModule;
     bool bFactory;
@@ -64,7 +64,7 @@ struct FailureCase {
 
 TEST_F(GetVexaIFTest, EachFailureSendsItsLineAndSkipsTheLaterSteps)
 {
-    const FailureCase cases[] = {
+    const LookupFailure cases[] = {
         {"module not loaded", false, false, {"GetModuleHandle Tonewerk"}, kNoModule},
         {"module without factory",
          true,
@@ -77,7 +77,7 @@ TEST_F(GetVexaIFTest, EachFailureSendsItsLineAndSkipsTheLaterSteps)
          {"GetModuleHandle Tonewerk", "GetProcAddress CreateInterface", "CreateInterface"},
          kNullFactory},
     };
-    for (const FailureCase& c : cases) {
+    for (const LookupFailure& c : cases) {
         Reset();
         if (c.bModule)
             LoadModule(c.bFactory);

@@ -8,7 +8,7 @@
 
 #include "reference_host/host_app/text/text_encoding.h"
 #include "reference_host/module_loading/module_loading.h"
-#include "reference_host/module_loading/sha256.h"
+#include "reference_host/sha256/sha256.h"
 
 #include <gtest/gtest.h>
 

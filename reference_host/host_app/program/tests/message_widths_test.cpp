@@ -12,6 +12,7 @@
 #include "reference_host/host_app/sound/tests/wav_bytes.h"
 #include "reference_host/host_app/sound/wav_reader.h"
 #include "reference_host/host_app/terminal/display_text.h"
+#include "reference_host/host_app/terminal/display_width.h"
 #include "reference_host/host_app/terminal/message_lines.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "sonabar/tests/pe_image.h"
+#include "testing/pe_image/pe_image.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "sonabar/tests/import_hook.h"
+#include "testing/import_hook/import_hook.h"
 
 #include <string.h>
 

@@ -1,8 +1,10 @@
 /* The caller's array as a host built with another compiler lays it out:
    a plain C struct whose first member points at a table of thiscall
-   functions, recording each call it receives. */
-#ifndef SONABAR_TESTS_C_INT_ARRAY_H
-#define SONABAR_TESTS_C_INT_ARRAY_H
+   functions, recording each call it receives. The C++ double,
+   recording_int_array.h, has the table the C++ compiler lays out; this
+   one shows the library takes any that follows the ABI. */
+#ifndef TESTING_HOST_DOUBLES_C_INT_ARRAY_H
+#define TESTING_HOST_DOUBLES_C_INT_ARRAY_H
 
 #include <stdint.h>
 

@@ -1,6 +1,6 @@
 // The paths CMake passes to a Win32 test program after GoogleTest's flags.
-#ifndef SONABAR_TESTS_TEST_ARGUMENTS_H
-#define SONABAR_TESTS_TEST_ARGUMENTS_H
+#ifndef TESTING_WIN32_TEST_MAIN_TEST_ARGUMENTS_H
+#define TESTING_WIN32_TEST_MAIN_TEST_ARGUMENTS_H
 
 #include <stddef.h>
 #include <string>

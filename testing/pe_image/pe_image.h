@@ -1,6 +1,6 @@
 // What a PE file says about itself: enough to check how a DLL was linked.
-#ifndef SONABAR_TESTS_PE_IMAGE_H
-#define SONABAR_TESTS_PE_IMAGE_H
+#ifndef TESTING_PE_IMAGE_PE_IMAGE_H
+#define TESTING_PE_IMAGE_PE_IMAGE_H
 
 #include <stdint.h>
 #include <map>

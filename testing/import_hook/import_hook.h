@@ -1,7 +1,7 @@
 // Redirects one import of a loaded module, so a test sees which kernel
 // services the module asks for and when.
-#ifndef SONABAR_TESTS_IMPORT_HOOK_H
-#define SONABAR_TESTS_IMPORT_HOOK_H
+#ifndef TESTING_IMPORT_HOOK_IMPORT_HOOK_H
+#define TESTING_IMPORT_HOOK_IMPORT_HOOK_H
 
 #include <windows.h>
 

@@ -23,6 +23,8 @@ const float kSpectrum[kBins][2] = {
     {3, 4}, // 5
 };
 
+// Of its own, not testing/host_doubles' RecordingFFT: these programs are
+// built for the MSVC ABI with no C runtime, so with no standard library.
 class ScriptedFFT : public IHostFFT {
 public:
     void Unused1() override { Line().Text("IHostFFT::Unused1"); }

@@ -1,4 +1,4 @@
-#include "sonabar/tests/c_int_array.h"
+#include "testing/host_doubles/c_int_array.h"
 
 #include <stddef.h>
 

@@ -15,7 +15,7 @@
 #include "testing/plain_dft/plain_dft.h"
 #include "testing/plain_model/plain_model.h"
 #include "testing/sonabar_loading/sonabar_loading.h"
-#include "sonabar/tests/test_arguments.h"
+#include "testing/win32_test_main/test_arguments.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -39,15 +39,15 @@ std::vector<int32_t> SawtoothBlock()
     return samples;
 }
 
-struct HostRun {
+struct ProgramRun {
     DWORD dwExitCode;
     std::string output;
 };
 
 // Runs the program, its standard output into a pipe, until it ends.
-HostRun RunHost(const std::string& path)
+ProgramRun RunProgram(const std::string& path)
 {
-    HostRun run = {~0u, ""};
+    ProgramRun run = {~0u, ""};
     SECURITY_ATTRIBUTES inherited = {sizeof(inherited), nullptr, TRUE};
     HANDLE hRead, hWrite;
     if (!CreatePipe(&hRead, &hWrite, &inherited, 0))
@@ -151,7 +151,7 @@ TEST(MinimalHost, PrintsTheLevelsOfACppHostForTheSameBlock)
 
     for (size_t i : {2, 3}) {
         SCOPED_TRACE(TestArgument(i));
-        const HostRun run = RunHost(TestArgument(i));
+        const ProgramRun run = RunProgram(TestArgument(i));
         EXPECT_EQ(run.dwExitCode, 0u) << run.output;
         EXPECT_EQ(run.output, BandLines(expected));
     }
@@ -240,7 +240,7 @@ TEST(MinimalTonewerk, HandsOutTheExactTransformAndEachHostPrintsItsLevels)
             ScratchFolder folder;
             folder.Copy(TestArgument(0), "Sonabar.dll");
             folder.Copy(TestArgument(nTonewerk), "Tonewerk.dll");
-            const HostRun run = RunHost(folder.Copy(TestArgument(nHost), "minimal_host.exe"));
+            const ProgramRun run = RunProgram(folder.Copy(TestArgument(nHost), "minimal_host.exe"));
             EXPECT_EQ(run.dwExitCode, 0u) << run.output;
             EXPECT_EQ(run.output, BandLines(expected));
         }

@@ -2,8 +2,8 @@
    declared as the SDK declares it, for C and C++: clang in MSVC mode has no
    SDK here, and mingw-w64's headers are not written for it. The programs
    link against KERNEL32 and USER32 alone. */
-#ifndef SONABAR_TESTS_MSVC_ABI_WINDOWS_SDK_WINDOWS_H
-#define SONABAR_TESTS_MSVC_ABI_WINDOWS_SDK_WINDOWS_H
+#ifndef TESTING_WINDOWS_SDK_WINDOWS_H
+#define TESTING_WINDOWS_SDK_WINDOWS_H
 
 #include <stddef.h>
 #include <stdint.h>

@@ -1,7 +1,7 @@
 // SHA-256 (FIPS 180-4), for telling whether a Sonabar.dll is the very file
 // a release holds: the hash README.txt and certutil print.
-#ifndef REFERENCE_HOST_MODULE_LOADING_SHA256_H
-#define REFERENCE_HOST_MODULE_LOADING_SHA256_H
+#ifndef REFERENCE_HOST_SHA256_SHA256_H
+#define REFERENCE_HOST_SHA256_SHA256_H
 
 #include <stddef.h>
 #include <stdint.h>

@@ -1,4 +1,4 @@
-#include "reference_host/module_loading/sha256.h"
+#include "reference_host/sha256/sha256.h"
 
 #include <string.h>
 
