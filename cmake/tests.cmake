@@ -15,5 +15,5 @@ function(host_app_shell_test name)
             ${PROJECT_SOURCE_DIR}/tools/run-win32 $<TARGET_FILE:HostApp> ${CMAKE_CURRENT_BINARY_DIR}/${name})
     set_tests_properties(host_app_${name}_test PROPERTIES
         FIXTURES_REQUIRED wine TIMEOUT 120
-        ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix)
+        ENVIRONMENT "${SONABAR_WINE_ENVIRONMENT}")
 endfunction()

@@ -10,8 +10,11 @@
 set -u
 run_win32=$1 host=$2
 work=$(mktemp -d)
-export WINEPREFIX="$work/prefix"
-trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+# Its server's folder goes into the work folder too (tools/wine-server),
+# and the server and every program of the prefix have ended before the
+# folder is removed: a program left running would outlive its prefix.
+export WINEPREFIX="$work/prefix" TMPDIR="$work"
+trap 'sh "$(dirname "$run_win32")/wine-server" stop; rm -rf "$work"' EXIT
 status=0
 
 sh "$run_win32" "$host" --help > "$work/out" 2> "$work/err" < /dev/null
