@@ -51,6 +51,16 @@ run_server stop
 expect_quiet_success
 expect_lines "the calls" "$work/calls" "wineserver -k $env" "wineserver -w $env"
 
+# The server of a new prefix needs its folder.
+case_name="start on a new prefix"
+prefix="$work/new prefix"
+env="(WINEPREFIX=$prefix TMPDIR=$server_folder)"
+run_server start
+expect_quiet_success
+[ "$(head -n 1 "$work/calls")" = "wineserver -p60 $env" ] && ! grep -q "no folder" "$work/calls" ||
+    fail "the server did not start: $(cat "$work/calls")"
+[ -d "$prefix" ] || fail "no folder for the prefix"
+
 for unset in WINEPREFIX TMPDIR; do
     for action in start stop; do
         case_name="$action without $unset"
