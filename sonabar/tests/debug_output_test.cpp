@@ -22,9 +22,10 @@ const std::string& SonabarPath()
 const DWORD kDebuggeeTimeoutMs = 30000;
 
 // The line of a missing module as a debugger receives it. Each of the three
-// lines has its bytes checked where it is made (transform_lookup_test);
-// here one shows that they reach a debugger as they are, and the others
-// that each failure sends one line a load.
+// lines has its bytes checked where it is made
+// (sonabar/transform_lookup/tests/vexa_if_test.cpp); here one shows that
+// they reach a debugger as they are, and the others that each failure
+// sends one line a load.
 const char kNoModule[] = "\x81\xA1"
                          "ERROR - hDLL==NULL - GetVexaIF GetModuleHandle\n";
 

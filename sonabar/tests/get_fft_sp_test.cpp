@@ -165,7 +165,8 @@ TEST_P(FailedAcquisition, IsReportedOnceAndNeverRetried)
     if (c.bModule)
         LoadTonewerk(c.bFactory);
     EXPECT_EQ(CallRepeatedly(4), 0);
-    // One line, GetVexaIF's: transform_lookup_test holds each line's bytes.
+    // One line, GetVexaIF's: sonabar/transform_lookup/tests/vexa_if_test.cpp
+    // holds each line's bytes.
     EXPECT_EQ(standin::DebugOutput().size(), 1u);
     EXPECT_EQ(Count("GetModuleHandle Tonewerk"), 1);
 

@@ -68,9 +68,8 @@ void DrawSpectrogram(Image& image, const SpectrogramHistory& history, const Pict
             static_cast<uint64_t>(px * dSpanSeconds / r.nWidth / info.dSecondsPerBlock), history.Blocks() - 1);
         const int32_t* pLevels = history.Column(static_cast<size_t>(nBlock / history.BlocksPerColumn()));
         for (int32_t c = 0; c < nCells; ++c) {
-            const Span rows = PixelsOfCell(c, nCells, nBands, info.nBlock, r.nHeight);
-            image.Fill(r.x + px, r.y + r.nHeight - rows.nEnd, 1, rows.nEnd - rows.nFirst,
-                       LevelColour(pLevels[c], info.range));
+            const Span rows = SpectrogramRows(c, nCells, nBands, info.nBlock);
+            image.Fill(r.x + px, rows.nFirst, 1, rows.nEnd - rows.nFirst, LevelColour(pLevels[c], info.range));
         }
     }
 
@@ -142,13 +141,13 @@ void DrawBars(Image& image, const int32_t* pLevels, const int32_t* pPeakLevels, 
     auto height = [&](int32_t nLevel) { return static_cast<int>(lround(BarFraction(nLevel, info.range) * r.nHeight)); };
     const int32_t nCells = CellCount(nBands, r.nWidth);
     for (int32_t c = 0; c < nCells; ++c) {
-        const Span pixels = PixelsOfCell(c, nCells, nBands, info.nBlock, r.nWidth);
+        const Span columns = BarChartColumns(c, nCells, nBands, info.nBlock);
         const Span bands = BandsOfCell(c, nCells, nBands);
         const int32_t nLevel = LoudestOf(pLevels, bands);
         const int nPeakHeight = height(LoudestOf(pPeakLevels, bands));
-        const int nGap = pixels.nEnd - pixels.nFirst >= 4 ? 1 : 0;
-        const int x = r.x + pixels.nFirst + nGap;
-        const int nWidth = pixels.nEnd - pixels.nFirst - 2 * nGap;
+        const int nGap = columns.nEnd - columns.nFirst >= 4 ? 1 : 0;
+        const int x = columns.nFirst + nGap;
+        const int nWidth = columns.nEnd - columns.nFirst - 2 * nGap;
         image.Fill(x, r.y + r.nHeight - height(nLevel), nWidth, height(nLevel), LevelColour(nLevel, info.range));
         // On the peak's height, so that a bar as high keeps its top; a band
         // never above the bottom of the range has no peak to mark.

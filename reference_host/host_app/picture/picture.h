@@ -16,7 +16,8 @@
 struct PictureInfo {
     std::string title;
     uint32_t nSampleRate;
-    // Interleaved samples per call, which set the level of a full-scale tone.
+    // Interleaved samples per call, which set where the bands' bins lie and
+    // the level of a full-scale tone.
     int32_t nBlock;
     LevelRange range;
     double dSecondsPerBlock;

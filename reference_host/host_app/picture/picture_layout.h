@@ -23,27 +23,23 @@ const PlotRect kBarChartRect = {90, 448, 760, 180};
 const Rgb kPeakMark = {120, 190, 255};
 const int kPeakMarkHeight = 2;
 
-// The middle of the pixels of the cell that shows band nBand along nPixels.
-inline int BandMiddle(int32_t nBand, int32_t nBands, int32_t nBlock, int32_t nPixels)
-{
-    const int32_t nCells = CellCount(nBands, nPixels);
-    const Span pixels = PixelsOfCell(CellOfBand(nBand, nCells, nBands), nCells, nBands, nBlock, nPixels);
-    return (pixels.nFirst + pixels.nEnd - 1) / 2;
-}
-
-// The pixel row of the spectrogram that shows band nBand of a run of nBlock
-// samples per call: bands stack from the bottom, band 0 lowest.
-inline int SpectrogramBandY(int32_t nBand, int32_t nBands, int32_t nBlock)
+// The rows of the picture that cell nCell of nCells takes in the
+// spectrogram, of nBands bands of nBlock interleaved samples per call:
+// cells stack from its bottom row, the lowest bands lowest.
+inline Span SpectrogramRows(int32_t nCell, int32_t nCells, int32_t nBands, int32_t nBlock)
 {
     const PlotRect& r = kSpectrogramRect;
-    return r.y + r.nHeight - 1 - BandMiddle(nBand, nBands, nBlock, r.nHeight);
+    const Span up = PixelsOfCell(nCell, nCells, nBands, nBlock, r.nHeight);
+    return {r.y + r.nHeight - up.nEnd, r.y + r.nHeight - up.nFirst};
 }
 
-// The pixel column of the bar chart that shows band nBand.
-inline int BarChartBandX(int32_t nBand, int32_t nBands, int32_t nBlock)
+// The columns of the picture that cell nCell of nCells takes in the bar
+// chart: cells run from its left edge, the lowest bands first.
+inline Span BarChartColumns(int32_t nCell, int32_t nCells, int32_t nBands, int32_t nBlock)
 {
     const PlotRect& r = kBarChartRect;
-    return r.x + BandMiddle(nBand, nBands, nBlock, r.nWidth);
+    const Span across = PixelsOfCell(nCell, nCells, nBands, nBlock, r.nWidth);
+    return {r.x + across.nFirst, r.x + across.nEnd};
 }
 
 #endif

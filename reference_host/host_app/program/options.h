@@ -9,7 +9,7 @@
 #include <vector>
 
 // A full-scale sine on a bin reaches about 469 with the reference
-// transform; 150 is about 80 dB below it.
+// transform; 150 is about 79 dB below it.
 const LevelRange kDefaultRange = {150, 470};
 
 struct Options {

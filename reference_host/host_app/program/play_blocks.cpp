@@ -8,24 +8,13 @@
 
 #include <algorithm>
 
-Shown::Shown(const Options& options, const Console& console, const RunInfo& info)
-    : bQuiet(options.bQuiet || options.csvFile == "-"), bLive(!bQuiet && console.OutputIsTerminal()),
-      bLines(!bQuiet && !bLive), liveBars(console, info)
+void PlayBlocks(RunContext& run, PFN_GetFFTSp pfnGetFFTSp, FrameSource& source, Outputs& outputs)
 {
-    if (!bLive && !options.bQuiet &&
-        (info.dTotalSeconds > kProgressFromSeconds || !LengthKnown(info.dTotalSeconds)))
-        progress.reset(new Progress(console, info.dTotalSeconds));
-}
-
-void PlayBlocks(const Options& options, const Console& console, const RunInfo& info, PFN_GetFFTSp pfnGetFFTSp,
-                FrameSource& source, Outputs& outputs, Shown& shown, Played& played)
-{
-    const size_t nFramesPerBlock = static_cast<size_t>(options.nBlock) / 2;
-    const double dSecondsPerBlock = static_cast<double>(nFramesPerBlock) / info.nSampleRate;
+    const Options& options = run.options;
+    Shown& shown = run.shown;
+    Played& played = run.played;
     std::vector<int32_t> samples(options.nBlock);
     HostIntArray array(options.nBlock);
-    played.lastLevels.assign(options.nBands, 0);
-    played.peakLevels.assign(options.nBands, INT32_MIN);
     WallSeconds();
     CatchInterrupt();
     for (uint64_t nBlock = 0;; ++nBlock) {
@@ -33,7 +22,7 @@ void PlayBlocks(const Options& options, const Console& console, const RunInfo& i
             played.bInterrupted = true;
             break;
         }
-        const size_t nFrames = source.ReadFrames(samples.data(), nFramesPerBlock);
+        const size_t nFrames = source.ReadFrames(samples.data(), run.nFramesPerBlock);
         if (nFrames == 0)
             break;
         // A short last block is padded with silence: the call takes whole blocks.
@@ -46,7 +35,7 @@ void PlayBlocks(const Options& options, const Console& console, const RunInfo& i
             played.peakLevels[j] = std::max(played.peakLevels[j], levels[j]);
         played.nFrames += nFrames;
 
-        const double dSeconds = nBlock * dSecondsPerBlock;
+        const double dSeconds = run.BlockSeconds(nBlock);
         played.history.AddBlock(levels.data());
         if (outputs.csv)
             outputs.csv->Write(CsvRow(nBlock, dSeconds, levels.data(), options.nBands));
@@ -56,10 +45,10 @@ void PlayBlocks(const Options& options, const Console& console, const RunInfo& i
             shown.liveBars.Show(levels.data(), dSeconds, nBlock, DebugStringsShown());
         }
         if (shown.bLines)
-            console.Out(BlockLine(nBlock, dSeconds, levels.data(), info) + "\n");
+            run.console.Out(BlockLine(nBlock, dSeconds, levels.data(), run.info) + "\n");
         if (shown.progress)
-            shown.progress->Update(dSeconds + nFrames / static_cast<double>(info.nSampleRate));
-        if (nFrames < nFramesPerBlock)
+            shown.progress->Update(run.PlayedSeconds());
+        if (nFrames < run.nFramesPerBlock)
             break;
     }
 }

@@ -1,12 +1,12 @@
 #include "reference_host/host_app/program/run.h"
 
-#include "reference_host/host_app/picture/picture_layout.h"
 #include "reference_host/host_app/plugin/debug_output.h"
 #include "reference_host/host_app/plugin/spectrum_modules.h"
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/exit_status.h"
 #include "reference_host/host_app/program/play_blocks.h"
 #include "reference_host/host_app/program/release_sonabar.h"
+#include "reference_host/host_app/program/run_context.h"
 #include "reference_host/host_app/program/run_messages.h"
 #include "reference_host/host_app/program/run_outputs.h"
 #include "reference_host/host_app/program/sound_input.h"
@@ -15,10 +15,10 @@
 int Run(const Options& options, const std::string& program, const Console& console)
 {
     Sound sound;
-    RunInfo info;
-    if (!OpenSound(options, program, console, sound, info))
+    if (!OpenSound(options.soundFile, program, console, sound))
         return kBadSound;
-    if (!OutputsAllowed(options, console, sound))
+    RunContext run(options, console, DescribeRun(options, sound));
+    if (!OutputsAllowed(run, sound))
         return kBadCommandLine;
     SpectrumModules modules;
     std::string error;
@@ -30,26 +30,21 @@ int Run(const Options& options, const std::string& program, const Console& conso
     if (bNoTransform)
         Complain(console, NoTransformText());
     Outputs outputs;
-    if (!OpenOutputs(options, console, info, outputs))
+    if (!OpenOutputs(run, outputs))
         return kHostFailure;
 
-    Shown shown(options, console, info);
+    Shown& shown = run.shown;
     const ReleaseSonabar release = ThisReleaseSonabar();
     const bool bThisRelease = VerdictOn(modules.Library(), release.sha256) == PluginVerdict::kThisRelease;
     // Said of a file --dll names, and of any that is not this release's.
     if ((!options.dllFile.empty() || !bThisRelease) && !shown.bQuiet)
         console.Out(PluginSummary(modules.Library(), release));
     if (shown.bLines)
-        console.Out(RunSummary(info));
-    Played played{
-        0,
-        false,
-        {},
-        {},
-        SpectrogramHistory(options.nBands, kSpectrogramRect.nHeight, static_cast<size_t>(kSpectrogramRect.nWidth))};
-    PlayBlocks(options, console, info, modules.GetFFTSp(), *sound.pSource, outputs, shown, played);
+        console.Out(RunSummary(run.info));
+    PlayBlocks(run, modules.GetFFTSp(), *sound.pSource, outputs);
 
-    const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
+    const Played& played = run.played;
+    const double dPlayedSeconds = run.PlayedSeconds();
     if (shown.bLive && !options.bFast && !played.bInterrupted)
         WaitUntil(dPlayedSeconds);
     if (shown.bLive)
@@ -58,7 +53,7 @@ int Run(const Options& options, const std::string& program, const Console& conso
         shown.progress->Finish(dPlayedSeconds);
     const bool bAnyBlock = played.history.Blocks() > 0;
     if (played.bInterrupted)
-        Complain(console, InterruptedText(dPlayedSeconds, info.dTotalSeconds, bAnyBlock,
+        Complain(console, InterruptedText(dPlayedSeconds, run.info.dTotalSeconds, bAnyBlock,
                                           !options.pngFile.empty() || !options.csvFile.empty()));
     if (played.bInterrupted && !bAnyBlock)
         return kInterrupted;
@@ -66,7 +61,7 @@ int Run(const Options& options, const std::string& program, const Console& conso
         Complain(console, NoSamplesText(options.soundFile));
         return kBadSound;
     }
-    const bool bWritten = WriteOutputs(options, console, info, played, outputs, shown.bQuiet);
+    const bool bWritten = WriteOutputs(run, outputs);
 
     const bool bTruncated = sound.reader && sound.reader->Truncated();
     if (bTruncated)

@@ -1,5 +1,6 @@
-// A run of the host: the sound opened, the modules loaded, every block
-// played through GetFFTSp, the outputs written, and the exit status.
+// A run of the host: the sound opened, the outputs checked, the modules
+// loaded, every block played through GetFFTSp, the outputs written, and
+// the exit status.
 #ifndef REFERENCE_HOST_HOST_APP_PROGRAM_RUN_H
 #define REFERENCE_HOST_HOST_APP_PROGRAM_RUN_H
 

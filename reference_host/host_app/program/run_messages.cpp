@@ -109,5 +109,9 @@ std::string PluginSummary(const PluginFacts& plugin, const ReleaseSonabar& relea
                  "\nnot known to be this release's Sonabar.dll\n";
         break;
     }
-    return path + MessageLines("  ", facts);
+    // Each fact laid out alone, as MessageLines breaks only a first line.
+    std::string lines = path;
+    for (size_t nStart = 0, nEnd; (nEnd = facts.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1)
+        lines += MessageLines("  ", facts.substr(nStart, nEnd + 1 - nStart));
+    return lines;
 }

@@ -6,7 +6,6 @@
 #include "reference_host/host_app/picture/picture.h"
 #include "reference_host/host_app/program/complaint.h"
 #include "reference_host/host_app/program/run_messages.h"
-#include "reference_host/host_app/text/count_text.h"
 
 namespace {
 
@@ -22,38 +21,32 @@ bool OpenOutput(const Console& console, const std::string& path, std::unique_ptr
     return false;
 }
 
-bool WritePicture(const Options& options, const Console& console, const RunInfo& info, const Played& played,
-                  OutputFile& png, bool bQuiet)
+bool WritePicture(const RunContext& run, OutputFile& png)
 {
-    const double dSecondsPerBlock = static_cast<double>(options.nBlock / 2) / info.nSampleRate;
-    const double dPlayedSeconds = played.nFrames / static_cast<double>(info.nSampleRate);
-    const PictureInfo pictureInfo = {"SONABAR - " + info.source + " - " + std::to_string(info.nSampleRate) + " HZ - " +
-                                         CountText(options.nBands, "BAND", "BANDS") + " - " +
-                                         std::to_string(options.nBlock) + " SAMPLES PER CALL",
-                                     info.nSampleRate,
-                                     options.nBlock,
-                                     options.range,
-                                     dSecondsPerBlock,
-                                     dPlayedSeconds};
+    const Options& options = run.options;
+    const Played& played = run.played;
+    const PictureInfo pictureInfo = {run.pictureTitle, run.info.nSampleRate, options.nBlock,
+                                     options.range,    run.dSecondsPerBlock, run.PlayedSeconds()};
     std::vector<uint8_t> bytes;
     if (!EncodePng(RenderPicture(played.history, played.lastLevels.data(), played.peakLevels.data(), pictureInfo),
                    bytes)) {
-        Complain(console, options.pngFile + ": cannot encode the picture");
+        Complain(run.console, options.pngFile + ": cannot encode the picture");
         return false;
     }
     if (!png.Write(std::string(bytes.begin(), bytes.end())) || !png.Commit()) {
-        Complain(console, CannotWriteText(options.pngFile, png.Error()));
+        Complain(run.console, CannotWriteText(options.pngFile, png.Error()));
         return false;
     }
-    if (!bQuiet)
-        console.Out("picture: " + options.pngFile + "\n");
+    if (!run.shown.bQuiet)
+        run.console.Out("picture: " + options.pngFile + "\n");
     return true;
 }
 
 }
 
-bool OutputsAllowed(const Options& options, const Console& console, const Sound& sound)
+bool OutputsAllowed(const RunContext& run, const Sound& sound)
 {
+    const Options& options = run.options;
     std::vector<OutputTarget> targets;
     if (!options.pngFile.empty())
         targets.push_back({"--png", OutputKind::kPicture, options.pngFile, ExamineFile(options.pngFile)});
@@ -62,32 +55,33 @@ bool OutputsAllowed(const Options& options, const Console& console, const Sound&
     const bool bSoundIsFile = sound.facts.bExists && !sound.facts.bIsDevice;
     const std::string refusal = CheckOutputs(targets, bSoundIsFile ? &sound.facts : nullptr, options.bForce);
     if (!refusal.empty())
-        Complain(console, refusal);
+        Complain(run.console, refusal);
     return refusal.empty();
 }
 
-bool OpenOutputs(const Options& options, const Console& console, const RunInfo& info, Outputs& outputs)
+bool OpenOutputs(const RunContext& run, Outputs& outputs)
 {
-    if (!OpenOutput(console, options.csvFile, outputs.csv) || !OpenOutput(console, options.pngFile, outputs.png))
+    const Options& options = run.options;
+    if (!OpenOutput(run.console, options.csvFile, outputs.csv) ||
+        !OpenOutput(run.console, options.pngFile, outputs.png))
         return false;
     if (outputs.csv)
-        outputs.csv->Write(CsvHeader(info.nSampleRate, options.nBlock, options.nBands));
+        outputs.csv->Write(CsvHeader(run.info.nSampleRate, options.nBlock, options.nBands));
     return true;
 }
 
-bool WriteOutputs(const Options& options, const Console& console, const RunInfo& info, const Played& played,
-                  Outputs& outputs, bool bQuiet)
+bool WriteOutputs(const RunContext& run, Outputs& outputs)
 {
     bool bWritten = true;
     if (outputs.csv) {
         if (!outputs.csv->Commit()) {
-            Complain(console, CannotWriteText(OutputName(options.csvFile), outputs.csv->Error()));
+            Complain(run.console, CannotWriteText(OutputName(run.options.csvFile), outputs.csv->Error()));
             bWritten = false;
-        } else if (!bQuiet) {
-            console.Out("levels: " + options.csvFile + "\n");
+        } else if (!run.shown.bQuiet) {
+            run.console.Out("levels: " + run.options.csvFile + "\n");
         }
     }
-    if (outputs.png && !WritePicture(options, console, info, played, *outputs.png, bQuiet))
+    if (outputs.png && !WritePicture(run, *outputs.png))
         bWritten = false;
     return bWritten;
 }

@@ -47,30 +47,38 @@ bool OpenInput(const std::string& name, const std::string& program, const Consol
 
 }
 
-bool OpenSound(const Options& options, const std::string& program, const Console& console, Sound& sound, RunInfo& info)
+bool OpenSound(const std::string& soundFile, const std::string& program, const Console& console, Sound& sound)
 {
-    info = {"demo signal",  kDemoSampleRate, options.nBands,
-            options.nBlock, options.range,   static_cast<double>(kDemoFrames) / kDemoSampleRate};
-    if (options.soundFile.empty())
+    if (soundFile.empty())
         return true;
-    const std::string& name = options.soundFile;
-    if (!OpenInput(name, program, console, sound))
+    if (!OpenInput(soundFile, program, console, sound))
         return false;
     sound.reader.reset(new WavReader(*sound.fileSource, sound.cbInput));
     std::string error;
     if (!sound.reader->Open(error)) {
-        Complain(console, SoundErrorText(name, error, sound.reader->OtherFormat(), program));
+        Complain(console, SoundErrorText(soundFile, error, sound.reader->OtherFormat(), program));
         return false;
     }
     if (!sound.reader->Warning().empty())
-        Complain(console, SoundName(name) + ": " + sound.reader->Warning());
+        Complain(console, SoundName(soundFile) + ": " + sound.reader->Warning());
     sound.pSource = sound.reader.get();
+    return true;
+}
+
+RunInfo DescribeRun(const Options& options, const Sound& sound)
+{
+    RunInfo info = {"demo signal",  kDemoSampleRate, options.nBands,
+                    options.nBlock, options.range,   static_cast<double>(kDemoFrames) / kDemoSampleRate};
+    if (!sound.reader)
+        return info;
+    const std::string& name = options.soundFile;
+    const WavFormat& format = sound.reader->Format();
     info.source = name == "-" ? SoundName(name) : BaseName(name);
-    info.nSampleRate = sound.reader->Format().nSampleRate;
-    info.nChannels = sound.reader->Format().nChannels;
-    info.nChannelMask = sound.reader->Format().nChannelMask;
+    info.nSampleRate = format.nSampleRate;
+    info.nChannels = format.nChannels;
+    info.nChannelMask = format.nChannelMask;
     info.dTotalSeconds = sound.reader->LengthKnown()
                              ? static_cast<double>(sound.reader->ClaimedFrames()) / info.nSampleRate
                              : kLengthUnknown;
-    return true;
+    return info;
 }

@@ -30,9 +30,12 @@ struct Sound {
     FrameSource* pSource = &demo;
 };
 
-// Opens the sound file the options name, if any, and says in info what is
-// played; false after saying why it cannot be, and for a sound of another
-// format how to play it through program.
-bool OpenSound(const Options& options, const std::string& program, const Console& console, Sound& sound, RunInfo& info);
+// Opens soundFile, "-" for standard input, if it is not empty; false after
+// saying why it cannot be played, and for a sound of another format how to
+// play it through program.
+bool OpenSound(const std::string& soundFile, const std::string& program, const Console& console, Sound& sound);
+
+// What a run of options plays from the opened sound, for the displays.
+RunInfo DescribeRun(const Options& options, const Sound& sound);
 
 #endif

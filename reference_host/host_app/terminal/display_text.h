@@ -84,7 +84,7 @@ std::string BlockLine(uint64_t nBlock, double dSeconds, const int32_t* pLevels, 
 
 // "interrupted at 12.35 s of 60.00 s; the outputs hold what was played",
 // without "of ..." when the length is unknown, and without what the
-// outputs hold when there are none
+// outputs hold when there are none; "nothing played" when no block was.
 std::string InterruptedText(double dPlayedSeconds, double dTotalSeconds, bool bAnyPlayed, bool bOutputs);
 
 // "12:34 of 1:00:00 played (20%)", or "12:34 played" when the length is unknown

@@ -32,8 +32,11 @@ std::string MessageLines(const std::string& prefix, const std::string& text)
         const size_t nEnd = text.find('\n', nStart);
         std::string line = text.substr(nStart, nEnd == std::string::npos ? std::string::npos : nEnd - nStart);
         nStart = nEnd == std::string::npos ? text.size() : nEnd + 1;
-        for (size_t nBreak;
-             DisplayWidth(lead + line) > kMostColumns && (nBreak = BreakAt(lead, line)) != std::string::npos;) {
+        // Only the first line is broken: the others are lines of their own,
+        // such as a command to paste, which must stay whole.
+        const bool bFirst = laidOut.empty();
+        for (size_t nBreak; bFirst && DisplayWidth(lead + line) > kMostColumns &&
+                            (nBreak = BreakAt(lead, line)) != std::string::npos;) {
             laidOut += lead + line.substr(0, nBreak) + "\n";
             // The blank at the break goes.
             line = line.substr(nBreak + 1);

@@ -8,11 +8,13 @@
 // The widest line the host writes.
 const int kMostColumns = 79;
 
-// text, whose lines end in "\n", laid out in lines of at most kMostColumns:
-// the first begins with prefix, and the lines a line too wide is broken
-// into with two blanks. A line breaks after its last ": " that fits, so
-// that no Windows path is cut (a file name holds no colon), else at its
-// last blank that fits; a word wider than a line gets one of its own.
+// text, its lines apart by "\n", laid out for lines of at most
+// kMostColumns, each ending in "\n": the first begins with prefix and
+// every other with two blanks. The first line, when too wide, breaks after
+// its last ": " that fits, so that no Windows path is cut (a file name
+// holds no colon), else at its last blank that fits; a word wider than a
+// line gets one of its own. Every other line of text is a line of its own,
+// such as a command to paste, and stays whole however wide it is.
 std::string MessageLines(const std::string& prefix, const std::string& text);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "reference_host/host_app/picture/bitmap_font.h"
 #include "reference_host/host_app/picture/picture_layout.h"
+#include "reference_host/host_app/picture/tests/band_pixels.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG

@@ -5,6 +5,7 @@
 #include "reference_host/host_app/program/options.h"
 #include "reference_host/host_app/picture/picture.h"
 #include "reference_host/host_app/picture/picture_layout.h"
+#include "reference_host/host_app/picture/tests/band_pixels.h"
 #include "reference_host/host_app/text/text_encoding.h"
 #include "reference_host/module_loading/module_loading.h"
 #include "reference_host/host_app/text/line_ends.h"
@@ -28,9 +29,11 @@ struct ToneCase {
 };
 
 // Tones at the default block, at another, and at more bands than the
-// picture has pixel rows and its bar chart pixel columns (the unit tests
-// decode every encoding and draw every band count); whole blocks, so the
-// last block, the one the bar chart shows, holds the tone throughout.
+// picture has pixel rows and its bar chart pixel columns
+// (reference_host/host_app/sound/tests/wav_reader_test.cpp decodes every
+// encoding, reference_host/host_app/picture/tests/picture_test.cpp draws
+// every band count); whole blocks, so the last block, the one the bar chart
+// shows, holds the tone throughout.
 const ToneCase kToneCases[] = {
     {"16-bit stereo, on the bin of band 7", {1, 2, 48000, 16, false}, 5250.0, 32, 4096, 12 * 2048},
     {"float stereo, 64 bands of a longer block", {3, 2, 44100, 32, false}, 15100.0, 64, 8192, 8 * 4096},
@@ -249,10 +252,11 @@ TEST_F(HostAppTest, HelpPrintsTheUsage)
     EXPECT_EQ(run.err, "");
 }
 
-// The reader's tests name every fault of a file; here one of each way a
-// bad file ends the run. A header the reader refuses gives one line naming
-// the file and writes nothing; a data chunk that claims more than the file
-// holds plays what it holds and says so.
+// reference_host/host_app/sound/tests/wav_reader_test.cpp names every
+// fault of a file; here one of each way a bad file ends the run. A header
+// the reader refuses gives one line naming the file and writes nothing; a
+// data chunk that claims more than the file holds plays what it holds and
+// says so.
 TEST_F(HostAppTest, ABadFileGivesOneLineNamingItAndAnExitStatus)
 {
     const FmtFields pcm16{1, 2, 8000, 16, false};
@@ -303,8 +307,9 @@ TEST_F(HostAppTest, AMissingFileOrADirectoryCannotBeOpened)
 }
 
 // A file as programs in the wild write it, which a strict reader would
-// refuse (the reader's tests hold the others): odd-sized chunks before and
-// after the sound. It plays in full, with its real length in the summary.
+// refuse (reference_host/host_app/sound/tests/wav_reader_test.cpp holds the
+// others): odd-sized chunks before and after the sound. It plays in full,
+// with its real length in the summary.
 TEST_F(HostAppTest, AnUnusualButSoundFilePlaysInFull)
 {
     const FmtFields stereo{1, 2, 8000, 16, false};
@@ -322,8 +327,9 @@ TEST_F(HostAppTest, AnUnusualButSoundFilePlaysInFull)
     EXPECT_NE(lines[3].find("loudest band 2 (1000 Hz)"), std::string::npos) << lines[3];
 }
 
-// The option parser's tests name every fault of a command line; a process
-// shows one as one line and status 2, and plays and writes nothing.
+// reference_host/host_app/program/tests/options_test.cpp names every fault
+// of a command line; a process shows one as one line and status 2, and
+// plays and writes nothing.
 TEST_F(HostAppTest, ANonsenseOptionGivesOneLineAndStatus2)
 {
     const HostRun run = RunHost({"--png", "a.png", "--louder"});

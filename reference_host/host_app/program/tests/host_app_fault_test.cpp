@@ -2,7 +2,7 @@
 // either would have: the host reports it in one line and ends with status
 // 7, without the system's crash report, and leaves the outputs of an
 // earlier run as they were. The console it leaves as it found it
-// (terminal/tests/terminal_test.sh).
+// (reference_host/host_app/terminal/tests/terminal_test.sh).
 #include "reference_host/host_app/program/tests/host_run.h"
 
 #include "reference_host/host_app/text/text_encoding.h"

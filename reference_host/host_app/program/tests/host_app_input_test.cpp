@@ -74,7 +74,8 @@ TEST_F(HostAppInputTest, StandardInputPlaysAsTheFileWould)
     EXPECT_EQ(DecodePng(WorkPath("from pipe.png")).nWidth, kPictureWidth);
 }
 
-// sox leaves 0x7FFFF000 on a pipe (the reader's tests hold the other
+// sox leaves 0x7FFFF000 on a pipe
+// (reference_host/host_app/sound/tests/wav_reader_test.cpp holds the other
 // placeholders): from a file the length follows from the file's size, from
 // a pipe it is known when the sound ends. Either way every frame is played.
 TEST_F(HostAppInputTest, APlaceholderSizePlaysToTheEndOfTheData)
@@ -197,8 +198,8 @@ TEST_F(HostAppInputTest, AFileOfAnotherFormatIsNamedWithHowToPlayIt)
 }
 
 // A file another writer writes, big-endian and extensible, plays its tone
-// in its band (the reader's tests decode every encoding, byte order and
-// channel layout).
+// in its band (reference_host/host_app/sound/tests/wav_reader_test.cpp
+// decodes every encoding, byte order and channel layout).
 TEST_F(HostAppInputTest, AFileOfAnotherWriterPlaysItsTone)
 {
     const FmtFields fields{1, 1, 8000, 24, true, 0, 0, true};

@@ -75,8 +75,9 @@ struct OutputCase {
 const char kText[] = "notes that matter\n";
 
 // The sound file however its path is spelled, which only the file system
-// tells, and one output of each outcome; the checks' own tests decide
-// every kind of existing file.
+// tells, and one output of each outcome;
+// reference_host/host_app/outputs/tests/output_check_test.cpp decides every
+// kind of existing file.
 const OutputCase kCases[] = {
     {"--png naming the sound file",
      nullptr,

@@ -34,7 +34,9 @@ TEST(MessageLinesTest, ALongLineBreaksAfterItsLastColonThatFitsAndNeverInAPath)
          "say\n"},
         {"a word wider than a line stays whole", std::string(90, 'w') + " end\n",
          "HostApp: " + std::string(90, 'w') + "\n  end\n"},
-        {"lines of its own, each laid out", "first line\nsecond: line\n", "HostApp: first line\n  second: line\n"},
+        {"lines of its own, each indented", "first line\nsecond: line\n", "HostApp: first line\n  second: line\n"},
+        {"a line of its own stays whole however wide", "play it:\nsox FILE -t wav - | " + std::string(80, 'p') + " -\n",
+         "HostApp: play it:\n  sox FILE -t wav - | " + std::string(80, 'p') + " -\n"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
