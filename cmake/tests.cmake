@@ -25,7 +25,7 @@ function(host_app_shell_test name)
             ${SONABAR_RUN_WIN32} $<TARGET_FILE:HostApp> ${CMAKE_CURRENT_BINARY_DIR}/${name})
     set_tests_properties(host_app_${name}_test PROPERTIES
         FIXTURES_REQUIRED wine TIMEOUT 120
-        ENVIRONMENT WINEPREFIX=${SONABAR_WINEPREFIX})
+        ENVIRONMENT "${SONABAR_WINE_ENVIRONMENT}")
 endfunction()
 
 # release_unpacked_test(name TREE tree UNPACKED dir COMMAND command...)

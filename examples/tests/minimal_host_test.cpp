@@ -167,7 +167,7 @@ TEST(MinimalHost, UnloadsSonabarBeforeTonewerk)
         ScratchFolder folder;
         folder.Copy(TestArgument(0), "Sonabar.dll");
         folder.Copy(TestArgument(6), "Tonewerk.dll");
-        const HostRun run = RunHost(folder.Copy(TestArgument(nHost), "minimal_host.exe"));
+        const ProgramRun run = RunProgram(folder.Copy(TestArgument(nHost), "minimal_host.exe"));
         EXPECT_EQ(run.dwExitCode, 0u) << run.output;
         const size_t nNote = run.output.find("Tonewerk.dll unloaded");
         ASSERT_NE(nNote, std::string::npos) << run.output;

@@ -54,6 +54,19 @@ expect_line crash 6 2 2
 [ "$(grep -c "report in: .*/logs/crash-[12].log\$" "$work/out")" -eq 2 ] || fail "not both reports' logs named"
 ! grep -q "without its final figures" "$work/out" || fail "a worker did not start beside the others"
 
+case_name="crash inputs of an earlier run"
+# The last case's two are left, older than this run; a crash input of the
+# other fuzzer's too.
+touch "$work/count-crash-earlier"
+touch -d @315532800 "$work"/*-crash-*
+make_list count crash
+run_list 4 1 --runs=10 --jobs=4
+expect_line count 10 2 0
+expect_line crash 6 2 2
+[ "$(grep -c "crash input: " "$work/out")" -eq 2 ] || fail "not this run's two crash inputs alone named:
+$(cat "$work/out")"
+rm -f "$work"/*-crash-*
+
 case_name="a run without a crash"
 make_list count
 run_list 3 0 --runs=7 --jobs=3

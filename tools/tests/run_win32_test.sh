@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs HostApp.exe --help through the real tools/run-win32:
 # - in a Wine prefix that does not exist yet: only the program may speak,
-#   not Wine creating the prefix;
+#   not Wine creating the prefix, and nothing is written into the user's
+#   home;
 # - on a terminal in the C locale, as a bare container or env -i has it:
 #   the "µ" of a file name the host names back reaches the terminal as
 #   UTF-8, not as "?".
@@ -10,11 +11,15 @@
 set -u
 run_win32=$1 host=$2
 work=$(mktemp -d)
-export WINEPREFIX="$work/prefix"
-trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+# Its server's folder goes into the work folder too (tools/wine-server),
+# and the server and every program of the prefix have ended before the
+# folder is removed: a program left running would outlive its prefix.
+export WINEPREFIX="$work/prefix" TMPDIR="$work"
+trap 'sh "$(dirname "$run_win32")/wine-server" stop; rm -rf "$work"' EXIT
 status=0
 
-sh "$run_win32" "$host" --help > "$work/out" 2> "$work/err" < /dev/null
+mkdir "$work/home"
+HOME="$work/home" sh "$run_win32" "$host" --help > "$work/out" 2> "$work/err" < /dev/null
 code=$?
 if [ "$code" -ne 0 ] || [ ! -s "$work/out" ] || [ -s "$work/err" ]; then
     echo "FAIL: exit status $code; the program printed $(wc -c < "$work/out") bytes; on stderr:"
@@ -22,6 +27,12 @@ if [ "$code" -ne 0 ] || [ ! -s "$work/out" ] || [ -s "$work/err" ]; then
     status=1
 else
     echo "ok: a new prefix made in silence"
+fi
+if [ -n "$(ls -A "$work/home")" ]; then
+    echo "FAIL: Wine wrote into the home folder: $(cd "$work/home" && find . -mindepth 1 | tr '\n' ' ')"
+    status=1
+else
+    echo "ok: nothing written into the home folder"
 fi
 
 mu=$(printf '\302\265')

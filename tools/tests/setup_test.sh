@@ -10,8 +10,9 @@ setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/tool_checks.sh"
 
-# A machine: its user, its foreign architectures, its installed packages and
-# the apt step that fails (words separated by blanks; "" for none).
+# A machine: its user, its foreign architectures, its installed packages,
+# the apt step that fails, and, if given, the packages dpkg knows in
+# another state, as PACKAGE=STATE (words separated by blanks; "" for none).
 machine() {
     case_name=$1
     export STANDIN="$work/$1" STANDIN_UID=$2
@@ -21,7 +22,8 @@ machine() {
     printf '%s\n' $3 > "$STANDIN/archs"
     printf '%s\n' $4 > "$STANDIN/installed"
     printf '%s\n' $5 > "$STANDIN/fail"
-    sed -i '/^$/d' "$STANDIN/archs" "$STANDIN/installed" "$STANDIN/fail"
+    printf '%s\n' ${6-} > "$STANDIN/states"
+    sed -i '/^$/d' "$STANDIN/archs" "$STANDIN/installed" "$STANDIN/fail" "$STANDIN/states"
 }
 
 run_setup() {
@@ -83,6 +85,16 @@ run_setup
 expect_status 0
 expect_changes "dpkg --print-foreign-architectures" "apt-get update -qq" \
     "apt-get install -y -qq --no-install-recommends wine wine32:i386"
+
+# Half installed, as an interrupted install leaves a package (unpacked, or
+# half-configured), or removed with its configuration kept: missing. Held
+# at its version: installed.
+others=$(printf '%s\n' $wanted | grep -vx 'wine\|wine32:i386\|sox\|tmux' | tr '\n' ' ')
+machine half 0 "i386" "$others" "" "wine=iU wine32:i386=iF sox=rc tmux=hi"
+run_setup
+expect_status 0
+expect_changes "dpkg --print-foreign-architectures" "apt-get update -qq" \
+    "apt-get install -y -qq --no-install-recommends wine wine32:i386 sox"
 
 # Not root: one line that names what is missing and how to install it, and
 # nothing changed.

@@ -1,11 +1,10 @@
 #include "reference_host/host_app/terminal/win32_console_calls.h"
 
+#include "reference_host/host_app/terminal/console_write_part.h"
 #include "reference_host/host_app/text/error_text.h"
 #include "reference_host/host_app/text/text_encoding.h"
 
 #include <windows.h>
-
-#include <algorithm>
 
 static_assert(kEscapeProcessing == ENABLE_VIRTUAL_TERMINAL_PROCESSING, "the console mode's bit");
 
@@ -15,9 +14,6 @@ HANDLE Handle(StdStream stream)
 {
     return GetStdHandle(stream == StdStream::kOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
 }
-
-// Consoles before Windows 8 refuse a write of more than about 64 KB.
-const size_t kMostCharactersAWrite = 8192;
 
 // Why a write failed, or wrote nothing and said it succeeded.
 std::string WriteError(BOOL bWritten)
@@ -62,10 +58,7 @@ std::string Win32ConsoleCalls::WriteCharacters(StdStream stream, const std::stri
     const std::wstring characters = Utf16(text);
     size_t nDone = 0;
     while (nDone < characters.size()) {
-        size_t nPart = std::min(characters.size() - nDone, kMostCharactersAWrite);
-        // A surrogate pair stays in one write.
-        if (nDone + nPart < characters.size() && IS_HIGH_SURROGATE(characters[nDone + nPart - 1]))
-            --nPart;
+        const size_t nPart = ConsoleWritePart(characters.data() + nDone, characters.size() - nDone);
         DWORD nWritten = 0;
         const BOOL bWritten =
             WriteConsoleW(hHandle, characters.data() + nDone, static_cast<DWORD>(nPart), &nWritten, nullptr);

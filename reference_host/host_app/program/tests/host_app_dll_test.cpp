@@ -140,6 +140,11 @@ TEST_F(HostAppDllTest, PlaysThroughTheNamedFileAndSaysWhetherItIsThisReleases)
         EXPECT_EQ(quiet.nExit, c.bThisRelease ? 0u : 6u) << quiet.err;
         EXPECT_EQ(quiet.out, "");
         EXPECT_EQ(quiet.err, "");
+        // Levels on standard output are all it holds: no word on the file, as with --quiet.
+        const HostRun levels = RunHost({"--dll", dll, wav, "--bands", "8", "--csv", "-"}, Output::kPipe);
+        EXPECT_EQ(levels.nExit, c.bThisRelease ? 0u : 6u) << levels.err;
+        EXPECT_EQ(levels.out, ReadFileText(csv));
+        EXPECT_EQ(levels.err, "");
 
         const HostRun version = RunHost({"--version", "--dll", dll});
         EXPECT_EQ(version.nExit, 0u);

@@ -258,6 +258,28 @@ TEST_F(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
 }
 
+// The temporary file's name holds the process id, and a file of the user's
+// may have it: the run refuses to write over it, and leaves it and the
+// earlier output as they were.
+TEST_F(HostAppOutputsTest, AUsersFileAtTheTemporaryNameIsKept)
+{
+    const std::string png = OutputsPath("out.png");
+    const std::string oldPng = kPngSignature + "the previous picture";
+    const std::string notes = "the user's own notes";
+    WriteFileText(png, oldPng);
+    std::string temporary;
+    const HostRun run = RunHostStarting({"--quiet", "--png", png}, [&](DWORD nProcessId) {
+        temporary = png + "." + std::to_string(nProcessId) + ".tmp";
+        WriteFileText(temporary, notes);
+    });
+    EXPECT_EQ(ReadFileText(temporary), notes);
+    EXPECT_TRUE(ReadFileText(png) == oldPng) << "the earlier picture was replaced";
+    EXPECT_EQ(run.nExit, 4u);
+    const std::vector<std::string> complaints = Complaints(run.err);
+    ASSERT_EQ(complaints.size(), 1u) << run.err;
+    EXPECT_EQ(complaints[0].rfind("HostApp: " + png + ": cannot write: ", 0), 0u) << run.err;
+}
+
 // The outputs are complete or not there: a run that fails once they are
 // open leaves the previous ones as they were and no temporary file.
 TEST_F(HostAppOutputsTest, AFailedRunKeepsThePreviousOutputs)

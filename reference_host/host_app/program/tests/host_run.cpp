@@ -133,10 +133,12 @@ namespace {
 
 // Runs the host with hIn as its standard input, which it closes, while a
 // thread writes pFeed's bytes, if any, into their pipe; typed, if given,
-// is the program's name on its command line, and currentDirectory, if
-// given, the directory it runs in.
+// is the program's name on its command line, currentDirectory, if given,
+// the directory it runs in, and beforeStart, if given, is called with its
+// process id before it runs.
 HostRun RunWithInput(const std::wstring& directory, const std::vector<std::string>& args, Output output, HANDLE hIn,
-                     const Feed* pFeed, const std::string& typed = "", const std::wstring& currentDirectory = L"")
+                     const Feed* pFeed, const std::string& typed = "", const std::wstring& currentDirectory = L"",
+                     const std::function<void(DWORD)>& beforeStart = nullptr)
 {
     const std::wstring program = directory + L"HostApp.exe";
     std::wstring commandLine = typed.empty() ? L"\"" + program + L"\"" : Utf16(typed);
@@ -164,7 +166,7 @@ HostRun RunWithInput(const std::wstring& directory, const std::vector<std::strin
     PROCESS_INFORMATION process = {};
     HostRun run;
     const BOOL bStarted = CreateProcessW(
-        program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
+        program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, beforeStart ? CREATE_SUSPENDED : 0, nullptr,
         currentDirectory.empty() ? Utf16(WorkDirectory()).c_str() : currentDirectory.c_str(), &startup, &process);
     CloseHandle(hOut);
     CloseHandle(hErr);
@@ -174,6 +176,10 @@ HostRun RunWithInput(const std::wstring& directory, const std::vector<std::strin
         if (pFeed)
             CloseHandle(pFeed->hWrite);
         return run;
+    }
+    if (beforeStart) {
+        beforeStart(process.dwProcessId);
+        ResumeThread(process.hThread);
     }
     const HANDLE hFeeder = pFeed ? CreateThread(nullptr, 0, WriteFeed, const_cast<Feed*>(pFeed), 0, nullptr) : nullptr;
     if (output == Output::kPipe) {
@@ -235,6 +241,14 @@ HostRun RunHostReading(const std::string& inputPath, const std::vector<std::stri
                         CreateFileA(inputPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                                     OPEN_EXISTING, 0, nullptr),
                         nullptr);
+}
+
+HostRun RunHostStarting(const std::vector<std::string>& args, const std::function<void(DWORD nProcessId)>& beforeStart)
+{
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    return RunWithInput(ProgramDirectory(), args, Output::kFile,
+                        CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr), nullptr, "", L"",
+                        beforeStart);
 }
 
 std::vector<std::string> Lines(const std::string& text)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ HostRun RunHostTyped(const std::wstring& directory, const std::string& typed, co
 // with the file inputPath as its standard input.
 HostRun RunHostPiped(const Bytes& input, const std::vector<std::string>& args, Output output = Output::kFile);
 HostRun RunHostReading(const std::string& inputPath, const std::vector<std::string>& args);
+// The same, where beforeStart is given the process id of HostApp.exe
+// before it runs, to make the files a run of that process would name.
+HostRun RunHostStarting(const std::vector<std::string>& args, const std::function<void(DWORD nProcessId)>& beforeStart);
 
 // The lines of what the host wrote to a file or a pipe, each of which
 // must end in CRLF.

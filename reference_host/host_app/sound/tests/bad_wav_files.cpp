@@ -33,6 +33,12 @@ std::vector<BadFileCase> BadWavFiles()
     Bytes rifxAvi = WavFile({1, 2, 8000, 16, false, 0, 0, true}, Bytes(16, 0));
     memcpy(&rifxAvi[8], "AVI ", 4);
     Bytes emptyThenList = RiffWave({fmt, Chunk("data", {}), Chunk("LIST", Bytes(64, 'x'))});
+    // Only the RIFX header's size, read big-endian, says this data chunk
+    // is really empty and not a streamed one that runs to the end.
+    const FmtFields rifx16{1, 2, 8000, 16, false, 0, 0, true};
+    Bytes rifxEmptyThenList = RiffWave(
+        {Chunk("fmt ", FmtBody(rifx16), 16, true), Chunk("data", {}, 0, true), Chunk("LIST", Bytes(64, 'x'), 64, true)},
+        true);
     Bytes unknownSubformat = FmtBody(extensible);
     unknownSubformat[30] ^= 0xFF;
     Bytes shortExtension = FmtBody(extensible);
@@ -83,6 +89,7 @@ std::vector<BadFileCase> BadWavFiles()
          "inconsistent header: block align 8, expected 6"},
         {"empty data chunk", RiffWave({fmt, Chunk("data", {})}), "no samples: the data chunk is empty"},
         {"empty data chunk, other chunks after it", emptyThenList, "no samples"},
+        {"RIFX, empty data chunk, other chunks after it", rifxEmptyThenList, "no samples: the data chunk is empty"},
         {"data chunk smaller than a frame", RiffWave({fmt, Chunk("data", {1, 2, 3})}),
          "no samples: the data chunk holds 3 bytes, less than a frame of 4"},
     };

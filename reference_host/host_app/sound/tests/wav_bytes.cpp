@@ -5,27 +5,6 @@
 
 namespace {
 
-Bytes ChunkInOrder(const char* pszId, const Bytes& body, uint32_t cbClaimed, bool bBigEndian)
-{
-    Bytes chunk(pszId, pszId + 4);
-    AppendNumber(chunk, cbClaimed, 4, bBigEndian);
-    chunk.insert(chunk.end(), body.begin(), body.end());
-    if (body.size() % 2)
-        chunk.push_back(0);
-    return chunk;
-}
-
-Bytes FormInOrder(const std::vector<Bytes>& chunks, bool bBigEndian)
-{
-    Bytes body = {'W', 'A', 'V', 'E'};
-    for (const Bytes& chunk : chunks)
-        body.insert(body.end(), chunk.begin(), chunk.end());
-    Bytes file = {'R', 'I', 'F', static_cast<uint8_t>(bBigEndian ? 'X' : 'F')};
-    AppendNumber(file, body.size(), 4, bBigEndian);
-    file.insert(file.end(), body.begin(), body.end());
-    return file;
-}
-
 uint16_t ContainerBytes(const FmtFields& fields)
 {
     return static_cast<uint16_t>((fields.nBits + 7) / 8);
@@ -85,9 +64,30 @@ Bytes FmtBody(const FmtFields& fields)
     return body;
 }
 
+Bytes Chunk(const char* pszId, const Bytes& body, uint32_t cbClaimed, bool bBigEndian)
+{
+    Bytes chunk(pszId, pszId + 4);
+    AppendNumber(chunk, cbClaimed, 4, bBigEndian);
+    chunk.insert(chunk.end(), body.begin(), body.end());
+    if (body.size() % 2)
+        chunk.push_back(0);
+    return chunk;
+}
+
+Bytes RiffWave(const std::vector<Bytes>& chunks, bool bBigEndian)
+{
+    Bytes body = {'W', 'A', 'V', 'E'};
+    for (const Bytes& chunk : chunks)
+        body.insert(body.end(), chunk.begin(), chunk.end());
+    Bytes file = {'R', 'I', 'F', static_cast<uint8_t>(bBigEndian ? 'X' : 'F')};
+    AppendNumber(file, body.size(), 4, bBigEndian);
+    file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
 Bytes Chunk(const char* pszId, const Bytes& body, uint32_t cbClaimed)
 {
-    return ChunkInOrder(pszId, body, cbClaimed, false);
+    return Chunk(pszId, body, cbClaimed, false);
 }
 
 Bytes Chunk(const char* pszId, const Bytes& body)
@@ -97,16 +97,16 @@ Bytes Chunk(const char* pszId, const Bytes& body)
 
 Bytes RiffWave(const std::vector<Bytes>& chunks)
 {
-    return FormInOrder(chunks, false);
+    return RiffWave(chunks, false);
 }
 
 Bytes WavFile(const FmtFields& fields, const Bytes& samples)
 {
     const bool bBig = fields.bBigEndian;
     const Bytes fmt = FmtBody(fields);
-    return FormInOrder({ChunkInOrder("fmt ", fmt, static_cast<uint32_t>(fmt.size()), bBig),
-                        ChunkInOrder("data", samples, static_cast<uint32_t>(samples.size()), bBig)},
-                       bBig);
+    return RiffWave({Chunk("fmt ", fmt, static_cast<uint32_t>(fmt.size()), bBig),
+                     Chunk("data", samples, static_cast<uint32_t>(samples.size()), bBig)},
+                    bBig);
 }
 
 Bytes SineSamples(const FmtFields& fields, double dHz, double dAmplitude, uint32_t nFrames)

@@ -25,11 +25,15 @@ void AppendNumber(Bytes& bytes, uint64_t nValue, size_t cbValue, bool bBigEndian
 // A consistent fmt chunk body: block align and byte rate follow from the fields.
 Bytes FmtBody(const FmtFields& fields);
 
-// A chunk whose header claims cbClaimed bytes, padded to an even length.
+// A chunk whose header claims cbClaimed bytes, padded to an even length;
+// its size big-endian, as in RIFX, when bBigEndian.
+Bytes Chunk(const char* pszId, const Bytes& body, uint32_t cbClaimed, bool bBigEndian);
 Bytes Chunk(const char* pszId, const Bytes& body, uint32_t cbClaimed);
 Bytes Chunk(const char* pszId, const Bytes& body);
 
-// "RIFF", the size of what follows, "WAVE", then the chunks.
+// "RIFF", the size of what follows, "WAVE", then the chunks; "RIFX" and
+// the size big-endian when bBigEndian.
+Bytes RiffWave(const std::vector<Bytes>& chunks, bool bBigEndian);
 Bytes RiffWave(const std::vector<Bytes>& chunks);
 
 // A whole file: fmt, then data holding samples; RIFX when the fields say.

@@ -79,23 +79,25 @@ elif [ "$mode" = window ]; then
     command -v tmux >/dev/null || fail "tmux is not on PATH; tools/setup installs it"
     command -v sox >/dev/null || fail "sox is not on PATH; tools/setup installs it"
     work=$(mktemp -d)
-    # A server of its own for each window: kill-server returns before the
-    # server is gone, and a new session on the same socket can meet it dying.
+    # A server of its own for each window, its socket in the test's folder,
+    # not in tmux's shared one: kill-server returns before the server is
+    # gone, and a new session on the same socket can meet it dying. The
+    # server is stopped before its folder is removed.
     socket=
-    trap 'rm -f "$out"; rm -rf "$work"; [ -z "$socket" ] || tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
+    trap '[ -z "$socket" ] || tmux -S "$socket" kill-server 2>/dev/null || true; rm -f "$out"; rm -rf "$work"' EXIT
     song="$work/a song with a long name that fills most of an ordinary window.wav"
     sox -q -n -r 44100 -c 2 -b 16 "$song" synth 5 sine 1000 vol 0.5
     # columns rows bands, and what the window shows
     while read -r columns rows bands shows; do
         rm -f "$work/done"
-        socket="sonabar-terminal-test-$$-${columns}x$rows-$bands"
-        tmux -L "$socket" new-session -d -x "$columns" -y "$rows" \
+        socket="$work/tmux-${columns}x$rows-$bands"
+        tmux -S "$socket" new-session -d -x "$columns" -y "$rows" \
             "'$run_win32' '$host' --fast --bands $bands '$song'; touch '$work/done'; sleep 60"
         n=0
         until [ -e "$work/done" ] || [ $n -ge 300 ]; do sleep 0.1; n=$((n + 1)); done
-        scrolled=$(tmux -L "$socket" display -p '#{history_size}')
-        tmux -L "$socket" capture-pane -p -S - > "$work/screen"
-        tmux -L "$socket" kill-server
+        scrolled=$(tmux -S "$socket" display -p '#{history_size}')
+        tmux -S "$socket" capture-pane -p -S - > "$work/screen"
+        tmux -S "$socket" kill-server
         case_name="${columns}x$rows, $bands bands"
         if [ "$shows" = bars ]; then
             [ "$scrolled" -eq 0 ] || fail "$case_name: $scrolled lines scrolled off the window"
@@ -124,22 +126,23 @@ elif [ "$mode" = interrupt ]; then
     # echoes it where the cursor is.
     command -v tmux >/dev/null || fail "tmux is not on PATH; tools/setup installs it"
     work=$(mktemp -d)
-    socket="sonabar-terminal-test-$$-interrupt"
-    trap 'rm -f "$out"; rm -rf "$work"; tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
+    # The server's socket in the test's folder, not in tmux's shared one.
+    socket="$work/tmux"
+    trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -f "$out"; rm -rf "$work"' EXIT
     # The pane runs sh, whatever the user's login shell, and sh must outlive
     # the Ctrl-C to write the status: dash dies of it unless it has a trap.
     # A trap, not an ignored signal, which the host would inherit.
-    tmux -L "$socket" new-session -d -x 80 -y 24 sh -c \
+    tmux -S "$socket" new-session -d -x 80 -y 24 sh -c \
         "trap : INT; '$run_win32' '$host' --png '$work/out.png' --csv '$work/out.csv'; echo \$? > '$work/status'; sleep 60"
     n=0
-    until tmux -L "$socket" capture-pane -p | grep -q "of 5.00 s" || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
+    until tmux -S "$socket" capture-pane -p | grep -q "of 5.00 s" || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
     sleep 1
-    tmux -L "$socket" send-keys C-c
+    tmux -S "$socket" send-keys C-c
     n=0
     until [ -s "$work/status" ] || [ $n -ge 200 ]; do sleep 0.1; n=$((n + 1)); done
-    tmux -L "$socket" capture-pane -p -S - > "$out"
-    cursor=$(tmux -L "$socket" display -p '#{cursor_x}')
-    tmux -L "$socket" kill-server
+    tmux -S "$socket" capture-pane -p -S - > "$out"
+    cursor=$(tmux -S "$socket" display -p '#{cursor_x}')
+    tmux -S "$socket" kill-server
     status=$(cat "$work/status" 2>/dev/null || echo "none")
     [ "$status" = 130 ] || fail "exit status $status after Ctrl-C, 130 expected"
     # Wine's console wraps the line short of the window's edge.
