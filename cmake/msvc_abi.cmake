@@ -3,10 +3,15 @@
 # linked by lld-link with no C runtime against the mingw import libraries
 # of KERNEL32 and, where a program asks for it, USER32 (MINGW_KERNEL32 and
 # MINGW_USER32, the top-level CMakeLists.txt). There is no Windows
-# SDK: testing/windows_sdk/ declares the part they call.
+# SDK: testing/windows_sdk/windows_declarations.h declares the part they
+# call, and the build puts it where they include it, as windows.h. In the
+# sources it has a name of its own, so that nothing that reads them takes
+# it for the system's header.
 find_program(MSVC_ABI_CLANG clang-14 REQUIRED)
 find_program(MSVC_ABI_LINK lld-link-14 REQUIRED)
-set(MSVC_ABI_WINDOWS_SDK ${PROJECT_SOURCE_DIR}/testing/windows_sdk)
+set(MSVC_ABI_WINDOWS_SDK ${CMAKE_BINARY_DIR}/windows_sdk)
+configure_file(${PROJECT_SOURCE_DIR}/testing/windows_sdk/windows_declarations.h ${MSVC_ABI_WINDOWS_SDK}/windows.h
+    COPYONLY)
 
 # No stack cookies, type information or default libraries: there is no C
 # runtime to provide them. clang-cl names 32-bit x86 __i386__ too, which cl

@@ -30,8 +30,8 @@ sdk=$scratch/sdk
 mkdir -p "$sdk" "$scratch/runs" "$scratch/bin"
 # clang in cl mode runs the linker by the name lld-link.
 ln -s "$lld_link" "$scratch/bin/lld-link"
-cp "$copy/testing/windows_sdk/windows.h" "$copy/examples/tests/no_crt_host_entry.c" \
-    "$copy/examples/tests/no_crt_module_entry.c" "$sdk/"
+cp "$copy/testing/windows_sdk/windows_declarations.h" "$sdk/windows.h"
+cp "$copy/examples/tests/no_crt_host_entry.c" "$copy/examples/tests/no_crt_module_entry.c" "$sdk/"
 cp "$kernel32" "$sdk/kernel32.lib"
 cp "$user32" "$sdk/user32.lib"
 

@@ -1,9 +1,10 @@
 /* The part of the Windows SDK's windows.h that the MSVC-ABI programs call,
    declared as the SDK declares it, for C and C++: clang in MSVC mode has no
    SDK here, and mingw-w64's headers are not written for it. The programs
-   link against KERNEL32 and USER32 alone. */
-#ifndef TESTING_WINDOWS_SDK_WINDOWS_H
-#define TESTING_WINDOWS_SDK_WINDOWS_H
+   link against KERNEL32 and USER32 alone. The build copies it to where
+   they include it, as windows.h (cmake/msvc_abi.cmake). */
+#ifndef TESTING_WINDOWS_SDK_WINDOWS_DECLARATIONS_H
+#define TESTING_WINDOWS_SDK_WINDOWS_DECLARATIONS_H
 
 #include <stddef.h>
 #include <stdint.h>
