@@ -21,21 +21,6 @@ std::string Beside(const char* pszFile)
     return Utf8(ProgramDirectory()) + pszFile;
 }
 
-// The names of the temporary files left in the test's directory.
-std::vector<std::string> TemporaryFiles()
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    const HANDLE hFind = FindFirstFileA(WorkPath("*.tmp").c_str(), &found);
-    if (hFind == INVALID_HANDLE_VALUE)
-        return names;
-    do
-        names.push_back(found.cFileName);
-    while (FindNextFileA(hFind, &found));
-    FindClose(hFind);
-    return names;
-}
-
 // The outputs of an earlier run, which a run that faults must keep.
 struct EarlierOutputs {
     std::string csv = WorkPath("levels.csv");
@@ -54,7 +39,7 @@ struct EarlierOutputs {
     {
         EXPECT_EQ(ReadFileText(csv), csvBytes);
         EXPECT_EQ(ReadFileText(png), pngBytes);
-        EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+        EXPECT_EQ(FilesMatching(WorkPath("*.tmp")), std::vector<std::string>());
     }
 };
 

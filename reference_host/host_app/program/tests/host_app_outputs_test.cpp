@@ -17,21 +17,6 @@ std::string OutputsPath(const std::string& name)
     return WorkPath("outputs\\" + name);
 }
 
-// The paths of the outputs' directory that are left-over temporary files.
-std::vector<std::string> TemporaryFiles()
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    const HANDLE hFind = FindFirstFileA(OutputsPath("*.tmp").c_str(), &found);
-    if (hFind == INVALID_HANDLE_VALUE)
-        return names;
-    do
-        names.push_back(found.cFileName);
-    while (FindNextFileA(hFind, &found));
-    FindClose(hFind);
-    return names;
-}
-
 std::string Upper(std::string text)
 {
     for (char& c : text)
@@ -204,7 +189,7 @@ TEST_F(HostAppOutputsTest, NeverWriteOverTheSoundFileOrAFileOfAnotherKind)
             EXPECT_EQ(left.rfind("# HostApp levels: sample rate ", 0), 0u) << left.substr(0, 80);
             break;
         }
-        EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+        EXPECT_EQ(FilesMatching(OutputsPath("*.tmp")), std::vector<std::string>());
     }
 }
 
@@ -226,7 +211,7 @@ TEST_F(HostAppOutputsTest, AReplacedOutputKeepsItsAttributes)
     EXPECT_EQ(GetFileAttributesA(png.c_str()) & kAttributes, kAttributes);
     EXPECT_EQ(GetFileAttributesA(csv.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
               static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
-    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+    EXPECT_EQ(FilesMatching(OutputsPath("*.tmp")), std::vector<std::string>());
 }
 
 // Where the file system keeps the flag that keeps a file out of the search
@@ -255,7 +240,7 @@ TEST_F(HostAppOutputsTest, AReadOnlyOutputIsNotReplaced)
     EXPECT_EQ(run.nExit, 4u);
     EXPECT_EQ(Complaints(run.err).at(0).rfind("HostApp: " + csv + ": cannot write: ", 0), 0u) << run.err;
     EXPECT_EQ(ReadFileText(csv), old);
-    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+    EXPECT_EQ(FilesMatching(OutputsPath("*.tmp")), std::vector<std::string>());
 }
 
 // The temporary file's name holds the process id, and a file of the user's
@@ -298,7 +283,7 @@ TEST_F(HostAppOutputsTest, AFailedRunKeepsThePreviousOutputs)
     EXPECT_EQ(run.err, Complaint(wav + ": no samples: the file ends where its data chunk begins"));
     EXPECT_EQ(ReadFileText(png), oldPng);
     EXPECT_EQ(ReadFileText(csv), oldCsv);
-    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>());
+    EXPECT_EQ(FilesMatching(OutputsPath("*.tmp")), std::vector<std::string>());
 }
 
 }

@@ -30,6 +30,10 @@ std::string HostProgram();
 // A path in the running test's directory, where the host also runs.
 std::string WorkPath(const std::string& name);
 
+// The names of the files that match pattern, a path ending in a wildcard
+// such as WorkPath("*.tmp"): left-over temporary files, say.
+std::vector<std::string> FilesMatching(const std::string& pattern);
+
 void WriteFileBytes(const std::string& path, const Bytes& bytes);
 void WriteFileText(const std::string& path, const std::string& text);
 std::string ReadFileText(const std::string& path);

@@ -142,13 +142,20 @@ std::vector<Printed> PluginComplaints()
     return printed;
 }
 
-std::vector<Printed> OutputComplaints()
+// The sound file as the outputs are checked against it.
+FileFacts SoundFileFacts()
 {
-    std::vector<Printed> printed;
     FileFacts sound;
     sound.bExists = true;
     sound.identity = "file 1 7";
     sound.number = "7";
+    return sound;
+}
+
+std::vector<Printed> OutputComplaints()
+{
+    std::vector<Printed> printed;
+    FileFacts sound = SoundFileFacts();
     FileFacts unknown = sound;
     unknown.identity = "";
     FileFacts directory = sound;
@@ -274,10 +281,7 @@ TEST(MessageWidthsTest, TheSummaryTakesTwoLinesAndARefusalOne)
     const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
     EXPECT_EQ(lines(RunSummary(LargestRun("standard input", kLengthUnknown, 2, 0))), 2);
     EXPECT_EQ(lines(RunSummary(LargestRun("song.wav", 24347.0, 1, 0))), 2);
-    FileFacts sound;
-    sound.bExists = true;
-    sound.identity = "file 1 7";
-    sound.number = "7";
+    FileFacts sound = SoundFileFacts();
     FileFacts unknown = sound;
     unknown.identity = "";
     for (const FileFacts* pFacts : {&sound, &unknown}) {
