@@ -72,6 +72,10 @@ bool OutputFile::Open(const std::string& target)
     }
     m_temporary = m_target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     m_hFile = CreateFileW(m_temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A file at the temporary name is someone's own: it is kept, and named.
+    if (m_hFile == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS)
+        return Fail("a file is in the way of its temporary file beside it, " +
+                    Utf8(m_temporary.substr(m_temporary.find_last_of(L"\\/") + 1)));
     if (m_hFile == INVALID_HANDLE_VALUE)
         return Fail(LastErrorText());
     m_atFault.reset(new FaultUndo([this] { Discard(); }));

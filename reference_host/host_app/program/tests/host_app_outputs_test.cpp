@@ -260,9 +260,8 @@ TEST_F(HostAppOutputsTest, AUsersFileAtTheTemporaryNameIsKept)
     EXPECT_EQ(ReadFileText(temporary), notes);
     EXPECT_TRUE(ReadFileText(png) == oldPng) << "the earlier picture was replaced";
     EXPECT_EQ(run.nExit, 4u);
-    const std::vector<std::string> complaints = Complaints(run.err);
-    ASSERT_EQ(complaints.size(), 1u) << run.err;
-    EXPECT_EQ(complaints[0].rfind("HostApp: " + png + ": cannot write: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err, Complaint(png + ": cannot write: a file is in the way of its temporary file beside it, " +
+                                 temporary.substr(temporary.rfind('\\') + 1)));
 }
 
 // The outputs are complete or not there: a run that fails once they are

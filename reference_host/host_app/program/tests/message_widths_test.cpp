@@ -176,6 +176,8 @@ std::vector<Printed> OutputComplaints()
             {"the same file",
              CheckOutputs({{"--png", OutputKind::kPicture, kOtherPath, missing}, target(missing)}, nullptr, false)});
     }
+    printed.push_back({"a file in the way", CannotWriteText(kPath, "a file is in the way of its temporary file beside "
+                                                                   "it, song.wav.4294967295.tmp")});
     for (const char* pszReason : kWriteErrors) {
         printed.push_back({"cannot write", CannotWriteText(kPath, pszReason)});
         printed.push_back({"cannot write", CannotWriteText(OutputName("-"), pszReason)});
