@@ -21,20 +21,26 @@ fail() {
 song="$work/song.wav"
 sox -q -n -r 8000 -c 1 -b 16 "$song" synth 1 sine 1000 vol 0.5
 
-for args in "$song" "--csv - $song" "--png $work/picture.png $song" --help --version; do
-    name="$args"
+# full_disk NAME ARG...: HostApp with the ARGs, its standard output on a
+# full disk, NAME saying what it writes there.
+full_disk() {
+    name=$1
+    shift
     rm -f "$work/picture.png"
-    # shellcheck disable=SC2086
-    "$run_win32" "$host" $args > /dev/full 2> "$work/err"
+    "$run_win32" "$host" "$@" > /dev/full 2> "$work/err"
     status=$?
     [ "$status" -eq 4 ] || fail "exit status $status, 4 expected"
     [ "$(wc -l < "$work/err")" -eq 1 ] || fail "not one line: $(cat "$work/err")"
     grep -q "^HostApp: standard output: cannot write: ." "$work/err" || fail "standard error: $(cat "$work/err")"
-    # The picture is whole all the same.
-    case "$args" in
-    --png*) [ "$(od -An -c -N4 "$work/picture.png" | tr -d ' ')" = "211PNG" ] || fail "no picture" ;;
-    esac
-done
+}
+
+full_disk "the display lines" "$song"
+full_disk "--csv -" --csv - "$song"
+full_disk "--png" --png "$work/picture.png" "$song"
+# The picture is whole all the same.
+[ "$(od -An -c -N4 "$work/picture.png" | tr -d ' ')" = "211PNG" ] || fail "no picture"
+full_disk "--help" --help
+full_disk "--version" --version
 
 name="--quiet"
 "$run_win32" "$host" --quiet "$song" > /dev/full 2> "$work/err"
