@@ -48,6 +48,16 @@ refused testing/plain_dft/x.cpp '#include "reference_host/tonewerk/real_fft.h"' 
 refused sonabar/tests/x.cpp '#include "reference_host/tonewerk/tonewerk_fft.h"' \
     'sonabar/tests/x.cpp: may not include "reference_host/tonewerk/tonewerk_fft.h"'
 
+# A call without a tree, or with an unknown option, says how to call it.
+for args in "" "-x" "--rules extra"; do
+    case_name="called with \"$args\""
+    if "$rules" $args > "$work/out" 2>&1; then
+        fail "passed"
+    else
+        expect_lines "its complaint" "$work/out" "usage: $rules SOURCE_DIR | --rules"
+    fi
+done
+
 # The rules it prints are the rules it applies: for each printed line, a
 # file that the line's pattern matches may include a header under each of
 # the line's paths, and no header elsewhere unless the line allows any.
