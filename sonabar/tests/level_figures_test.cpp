@@ -1,12 +1,12 @@
-// The figures that README.txt and README.md give for the levels, and the
-// bin frequencies of get_fft_sp.h, worked out from the built Sonabar.dll
-// with the reference Tonewerk.dll as the check tool feeds them: 16-bit
-// samples times 2^16 on both channels, at 44.1 kHz, 4096 samples a call
-// over 32 bands. Each figure is looked for in its document's text, so
+// The figures that README.txt and docs/check-tool.md give for the levels,
+// and the bin frequencies of get_fft_sp.h, worked out from the built
+// Sonabar.dll with the reference Tonewerk.dll as the check tool feeds them:
+// 16-bit samples times 2^16 on both channels, at 44.1 kHz, 4096 samples a
+// call over 32 bands. Each figure is looked for in its document's text, so
 // that a wrong one, or one the DLL no longer gives, fails here.
 //
 //   sonabar_level_figures_test SONABAR_DLL TONEWERK_DLL README_TXT_IN
-//                              README_MD GET_FFT_SP_H
+//                              CHECK_TOOL_MD GET_FFT_SP_H
 #include "testing/host_doubles/c_int_array.h"
 #include "testing/plain_model/plain_model.h"
 #include "testing/sonabar_loading/sonabar_loading.h"
@@ -195,7 +195,8 @@ template <typename T> std::string Phrase(const char* pszFormat, T value)
     return szText;
 }
 
-// A level as README.md writes it, a negative one with the minus sign.
+// A level as the Markdown pages write it, a negative one with the minus
+// sign.
 std::string MarkdownLevel(int32_t nLevel)
 {
     return nLevel < 0 ? "\xE2\x88\x92" + std::to_string(-nLevel) : std::to_string(nLevel);
@@ -251,7 +252,7 @@ TEST_F(LevelFigures, ReadmeTxtGivesThoseOfTheBuiltLibrary)
     EXPECT_LT(figures.nNoiseMedian, 0);
 }
 
-TEST_F(LevelFigures, ReadmeMdGivesThoseOfTheBuiltLibrary)
+TEST_F(LevelFigures, CheckToolPageGivesThoseOfTheBuiltLibrary)
 {
     const Figures& figures = Measured();
     ExpectPhrases(TestArgument(3),

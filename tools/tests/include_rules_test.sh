@@ -1,6 +1,6 @@
 #!/bin/sh
-# tools/include-rules on this tree, and on small trees that break each kind
-# of rule once.
+# tools/include-rules on this tree, on small trees that break each kind of
+# rule once, and on the rules it prints.
 #
 #   include_rules_test.sh INCLUDE_RULES SOURCE_DIR
 set -u
@@ -20,9 +20,10 @@ refused() {
     if "$rules" "$work/tree" > "$work/out" 2>&1; then
         fail "passed"
     else
-        expect_lines "its complaint" "$work/out" "$3"
+        expect_lines "its complaint" "$work/out" "$3" "$hint"
     fi
 }
+hint="tools/include-rules --rules prints the rules."
 
 refused sonabar/spectrum/x.cpp '#include "spectrum_math.h"' \
     'sonabar/spectrum/x.cpp: "spectrum_math.h" does not name its path from the root'
@@ -46,5 +47,40 @@ refused testing/plain_dft/x.cpp '#include "reference_host/tonewerk/real_fft.h"' 
     'testing/plain_dft/x.cpp: may not include "reference_host/tonewerk/real_fft.h"'
 refused sonabar/tests/x.cpp '#include "reference_host/tonewerk/tonewerk_fft.h"' \
     'sonabar/tests/x.cpp: may not include "reference_host/tonewerk/tonewerk_fft.h"'
+
+# A call without a tree, or with an unknown option, says how to call it.
+for args in "" "-x" "--rules extra"; do
+    case_name="called with \"$args\""
+    if "$rules" $args > "$work/out" 2>&1; then
+        fail "passed"
+    else
+        expect_lines "its complaint" "$work/out" "usage: $rules SOURCE_DIR | --rules"
+    fi
+done
+
+# The rules it prints are the rules it applies: for each printed line, a
+# file that the line's pattern matches may include a header under each of
+# the line's paths, and no header elsewhere unless the line allows any.
+"$rules" --rules > "$work/rules" 2>&1 || fail "--rules: $(cat "$work/rules")"
+grep '^[a-z_]*/[^ ]*  ' "$work/rules" > "$work/table" || true
+[ "$(wc -l < "$work/table")" -ge 9 ] || fail "--rules printed too few rules:
+$(cat "$work/rules")"
+while read -r pattern roots; do
+    file=$(printf '%s' "$pattern" | sed -e 's/\*$/x.cpp/' -e 's/\*/x/g')
+    [ "$roots" != "any header" ] || roots=elsewhere/
+    for root in $roots; do
+        case_name="--rules: $pattern, a header under $root"
+        rm -rf "$work/tree"
+        mkdir -p "$work/tree/$(dirname "$file")"
+        printf '#include "%s"\n' "${root}x.h" > "$work/tree/$file"
+        "$rules" "$work/tree" > "$work/out" 2>&1 || fail "$(cat "$work/out")"
+    done
+    [ "$roots" != elsewhere/ ] || continue
+    case_name="--rules: $pattern, a header elsewhere"
+    printf '#include "elsewhere/x.h"\n' > "$work/tree/$file"
+    if "$rules" "$work/tree" > "$work/out" 2>&1; then
+        fail "passed"
+    fi
+done < "$work/table"
 
 finish "every include names its path and keeps to its folder's rule"

@@ -1,5 +1,5 @@
-// The exit statuses of HostApp.exe, as --help and README.md list them, and
-// which one a run that played ends with.
+// The exit statuses of HostApp.exe, as --help and docs/check-tool.md list
+// them, and which one a run that played ends with.
 #ifndef REFERENCE_HOST_HOST_APP_PROGRAM_EXIT_STATUS_H
 #define REFERENCE_HOST_HOST_APP_PROGRAM_EXIT_STATUS_H
 

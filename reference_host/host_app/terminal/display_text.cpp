@@ -86,11 +86,11 @@ std::string ChannelsText(uint16_t nChannels, uint32_t nChannelMask)
     for (const auto& place : kPlaces)
         if (count(place.first) > 0)
             parts.push_back(std::to_string(count(place.first)) + " " + place.second);
-    // A side no channel is on takes the other's.
+    // A side that no channel is on copies the other.
     if (count(ChannelSide::kLeft) + count(ChannelSide::kBoth) == 0)
-        parts.push_back("the left side the right's");
+        parts.push_back("the left side copies the right");
     if (count(ChannelSide::kRight) + count(ChannelSide::kBoth) == 0)
-        parts.push_back("the right side the left's");
+        parts.push_back("the right side copies the left");
     std::string text = std::to_string(nChannels) + " channels mixed to stereo\n" +
                        (nChannelMask != 0 ? "by their mask: " : "in turn: ") + parts[0];
     for (size_t i = 1; i < parts.size(); ++i)

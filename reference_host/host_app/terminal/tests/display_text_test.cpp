@@ -171,7 +171,7 @@ TEST(DisplayTextTest, ChannelsSayHowTheyWereMixed)
         {8, 0x63F, "8 channels mixed to stereo\nby their mask: 3 on the left, 3 on the right, 1 on both, 1 left out"},
         {3, 0, "3 channels mixed to stereo\nin turn: 2 on the left, 1 on the right"},
         {3, 0x111, "3 channels mixed to stereo\nby their mask: 2 on the left, 1 on both"},
-        {3, 0x251, "3 channels mixed to stereo\nby their mask: 3 on the left, the right side the left's"},
+        {3, 0x251, "3 channels mixed to stereo\nby their mask: 3 on the left, the right side copies the left"},
         {4, 0x8 | 0x4,
          "4 channels mixed to stereo\nby their mask: 1 on the left, 1 on the right, 1 on both, 1 left out"},
     };
