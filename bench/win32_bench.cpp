@@ -23,7 +23,7 @@
 
 namespace {
 
-// About a second a block: rounds of a tenth of a millisecond a routine.
+// About a second per block: rounds of a tenth of a millisecond per routine.
 const int kRounds = 1001;
 const double kBatchSeconds = 0.0001;
 

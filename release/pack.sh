@@ -41,7 +41,7 @@ mkdir -p "$work/files/check" "$work/files/include" "$work/files/example" "$work/
 work=$(cd "$work" && pwd)
 
 # zip_list ARCHIVE DIR LIST: ARCHIVE of the files of DIR that the file LIST
-# names, one a line, in that order, all with the sources' time.
+# names, one per line, in that order, all with the sources' time.
 zip_list() {
     (cd "$2" && tr '\n' '\0' < "$3" | xargs -0 touch -d "@$time" -- && TZ=UTC0 zip -q -X -D "$1" -@ < "$3")
 }

@@ -1,7 +1,7 @@
 # What release/released.txt records of each released version, for the
 # scripts that read it; they source this file.
 
-# released_versions RECORD: every version RECORD holds, one a line, the
+# released_versions RECORD: every version RECORD holds, one per line, the
 # newest first.
 released_versions() {
     sed -n 's/^Version: *//p' "$1" | sort -r -V

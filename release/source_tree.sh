@@ -16,7 +16,7 @@ is_checkout() {
     [ "$(git -C "$1" rev-parse --show-toplevel 2>/dev/null || true)" = "$(cd "$1" && pwd -P)" ]
 }
 
-# source_files DIR: the paths of DIR's sources from DIR, sorted, one a line.
+# source_files DIR: the paths of DIR's sources from DIR, sorted, one per line.
 source_files() {
     if is_checkout "$1"; then
         git -C "$1" ls-files -z | tr '\0' '\n' | (

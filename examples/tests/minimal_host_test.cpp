@@ -111,7 +111,7 @@ private:
     std::vector<std::string> m_files;
 };
 
-// What the host prints for these levels: a line a band, with the
+// What the host prints for these levels: one line per band, with the
 // frequency of the bin the model says it reports, to a tenth of a hertz.
 std::string BandLines(const std::vector<int32_t>& levels)
 {

@@ -16,7 +16,7 @@ touch "$WINEPREFIX/system.reg"
 host="$clone/build/win32/bin/HostApp.exe"
 picture="$clone/build/win32/demo.png"
 
-# The arguments wine was given, one a line.
+# The arguments wine was given, one per line.
 run_demo() {
     : > "$work/calls"
     PATH="$here/standin:$PATH" sh "$demo" "$work/user dir" "$@" || echo "demo failed: $?" >> "$work/calls"

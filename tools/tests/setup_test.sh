@@ -32,7 +32,7 @@ run_setup() {
     status=$?
 }
 
-# Every call but the package queries, one a line.
+# Every call but the package queries, one per line.
 changes() {
     grep -v '^dpkg-query ' "$STANDIN/calls"
 }

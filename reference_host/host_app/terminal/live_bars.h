@@ -1,6 +1,6 @@
 // The live display of a run on a terminal: the bars redrawn in place
 // within the window as it is before each frame, or, in a window too small
-// for them or on a console that cannot draw in place, a line a block.
+// for them or on a console that cannot draw in place, a line per block.
 #ifndef REFERENCE_HOST_HOST_APP_TERMINAL_LIVE_BARS_H
 #define REFERENCE_HOST_HOST_APP_TERMINAL_LIVE_BARS_H
 

@@ -75,7 +75,7 @@ elif [ "$mode" = fault ]; then
 elif [ "$mode" = window ]; then
     # Windows of many sizes in tmux, a terminal that keeps a scrollback a
     # test can count: the display fits each, redrawn in place, with a long
-    # file name in its title; a window too small for it gets a line a block.
+    # file name in its title; a window too small for it gets a line per block.
     command -v tmux >/dev/null || fail "tmux is not on PATH; tools/setup installs it"
     command -v sox >/dev/null || fail "sox is not on PATH; tools/setup installs it"
     work=$(mktemp -d)
