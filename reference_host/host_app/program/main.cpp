@@ -39,7 +39,7 @@ int Command(const Options& options, const std::string& program, const Console& c
         return kPlayed;
     }
     if (options.bVersion) {
-        console.Out(std::string("HostApp ") + HOST_APP_VERSION + "\n" +
+        console.Out(std::string("HostApp ") + kReleaseSonabarVersion + "\n" +
                     PluginSummary(ExamineLibrary(LibraryPath(options.dllFile)), ThisReleaseSonabar()));
         return kPlayed;
     }

@@ -47,7 +47,7 @@ std::string WithOtherProductVersion(std::string dll)
         return wide;
     };
     const size_t nKey = dll.find(utf16("ProductVersion"));
-    const size_t nValue = nKey == std::string::npos ? nKey : dll.find(utf16(PROJECT_VERSION), nKey);
+    const size_t nValue = nKey == std::string::npos ? nKey : dll.find(utf16(SONABAR_VERSION_LABEL), nKey);
     EXPECT_NE(nValue, std::string::npos) << "no ProductVersion text in the DLL";
     if (nValue != std::string::npos)
         dll[nValue] = '9';
@@ -84,7 +84,7 @@ std::vector<std::string> VerdictLines(bool bThisRelease)
 {
     if (bThisRelease)
         return {"  this release's Sonabar.dll"};
-    return {"  not this release's Sonabar.dll, which is", "  version " PROJECT_VERSION ", SHA-256",
+    return {"  not this release's Sonabar.dll, which is", "  version " SONABAR_VERSION_LABEL ", SHA-256",
             "  " + Sha256Of(ReleaseBytes())};
 }
 
@@ -100,10 +100,10 @@ std::vector<DllCase> DllCases()
     std::string otherBytes = ReleaseBytes();
     otherBytes[0x50] ^= 0x20; // a letter of the DOS stub's text: a file that still loads
     return {
-        {"the same bytes", ReleaseBytes(), PROJECT_VERSION, true},
+        {"the same bytes", ReleaseBytes(), SONABAR_VERSION_LABEL, true},
         {"another ProductVersion", WithOtherProductVersion(ReleaseBytes()),
-         "9" + std::string(PROJECT_VERSION).substr(1), false},
-        {"other bytes of the same version", otherBytes, PROJECT_VERSION, false},
+         "9" + std::string(SONABAR_VERSION_LABEL).substr(1), false},
+        {"other bytes of the same version", otherBytes, SONABAR_VERSION_LABEL, false},
     };
 }
 
@@ -148,7 +148,7 @@ TEST_F(HostAppDllTest, PlaysThroughTheNamedFileAndSaysWhetherItIsThisReleases)
 
         const HostRun version = RunHost({"--version", "--dll", dll});
         EXPECT_EQ(version.nExit, 0u);
-        expected.insert(expected.begin(), "HostApp " PROJECT_VERSION);
+        expected.insert(expected.begin(), "HostApp " SONABAR_VERSION_LABEL);
         EXPECT_EQ(Lines(version.out), expected);
     }
 }
@@ -193,7 +193,7 @@ TEST_F(HostAppDllTest, AFileThatCannotBeReadIsNotKnownToBeThisReleases)
     const HostRun run = RunHost({"--dll", dll, "--quiet"});
     CloseHandle(hWriter);
     ASSERT_EQ(version.size(), 5u);
-    EXPECT_EQ(version[2], "  version " PROJECT_VERSION ", SHA-256 unknown");
+    EXPECT_EQ(version[2], "  version " SONABAR_VERSION_LABEL ", SHA-256 unknown");
     EXPECT_EQ(version[3].rfind("  cannot read the file: ", 0), 0u) << version[3];
     EXPECT_EQ(version[4], "  not known to be this release's Sonabar.dll");
     EXPECT_EQ(run.nExit, 4u);
@@ -241,7 +241,7 @@ TEST_F(HostAppDllTest, AFileThatCannotBeTheLibraryIsNamedWithWhy)
         EXPECT_FALSE(FileExists(WorkPath("refused.csv")));
         if (c.bUnloaded) {
             EXPECT_EQ(Lines(RunHost({"--version", "--dll", c.dll}).out),
-                      std::vector<std::string>({"HostApp " PROJECT_VERSION, "plug-in: " + c.dll, "  " + c.why}));
+                      std::vector<std::string>({"HostApp " SONABAR_VERSION_LABEL, "plug-in: " + c.dll, "  " + c.why}));
         }
     }
 }

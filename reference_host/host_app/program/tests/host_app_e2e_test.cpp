@@ -238,9 +238,9 @@ TEST_F(HostAppTest, VersionNamesTheHostAndTheLibrary)
     EXPECT_EQ(run.nExit, 0u);
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 5u) << run.out;
-    EXPECT_EQ(lines[0], "HostApp " PROJECT_VERSION);
+    EXPECT_EQ(lines[0], "HostApp " SONABAR_VERSION_LABEL);
     EXPECT_EQ(lines[1], "plug-in: " + Utf8(ProgramDirectory()) + "Sonabar.dll");
-    EXPECT_EQ(lines[2], "  version " PROJECT_VERSION ", SHA-256");
+    EXPECT_EQ(lines[2], "  version " SONABAR_VERSION_LABEL ", SHA-256");
     EXPECT_EQ(lines[4], "  this release's Sonabar.dll");
 }
 
