@@ -252,24 +252,19 @@ TEST_F(LevelFigures, ReadmeTxtGivesThoseOfTheBuiltLibrary)
     EXPECT_LT(figures.nNoiseMedian, 0);
 }
 
+// The table's row of a sine nDecibels below full scale, with its minus sign.
+std::string DecibelRow(int nDecibels, int32_t nLevel)
+{
+    return "| \xE2\x88\x92" + std::to_string(nDecibels) + " dBFS | " + MarkdownLevel(nLevel) + " |";
+}
+
 TEST_F(LevelFigures, CheckToolPageGivesThoseOfTheBuiltLibrary)
 {
     const Figures& figures = Measured();
     ExpectPhrases(TestArgument(3),
                   {Phrase("| full scale | %d |", figures.nFullScale),
-                   Phrase("| full scale, half a bin off | %d |", figures.nHalfBinOff),
-                   "| \xE2\x88\x92"
-                   "20 dBFS | " +
-                       MarkdownLevel(figures.nMinus20) + " |",
-                   "| \xE2\x88\x92"
-                   "40 dBFS | " +
-                       MarkdownLevel(figures.nMinus40) + " |",
-                   "| \xE2\x88\x92"
-                   "60 dBFS | " +
-                       MarkdownLevel(figures.nMinus60) + " |",
-                   "| \xE2\x88\x92"
-                   "80 dBFS | " +
-                       MarkdownLevel(figures.nMinus80) + " |",
+                   Phrase("| full scale, half a bin off | %d |", figures.nHalfBinOff), DecibelRow(20, figures.nMinus20),
+                   DecibelRow(40, figures.nMinus40), DecibelRow(60, figures.nMinus60), DecibelRow(80, figures.nMinus80),
                    "| 16-bit noise of 1 LSB rms, 10 seconds | median " + MarkdownLevel(figures.nNoiseMedian) +
                        ", at most " + MarkdownLevel(figures.nNoiseHighest) + " |",
                    "| silence | " + MarkdownLevel(figures.silence[0]) + " |",
