@@ -18,10 +18,12 @@ endfunction()
 
 # host_app_shell_test(name): tests/NAME_test.sh of the current folder, a
 # shell script that runs HostApp.exe under Wine on files Linux tools make,
-# in a work directory of its own.
+# in a work directory of its own, with the checks such scripts share
+# (testing/host_app_shell/host_app_checks.sh).
 function(host_app_shell_test name)
     add_test(NAME host_app_${name}_test
         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/${name}_test.sh
+            ${PROJECT_SOURCE_DIR}/testing/host_app_shell/host_app_checks.sh
             ${SONABAR_RUN_WIN32} $<TARGET_FILE:HostApp> ${CMAKE_CURRENT_BINARY_DIR}/${name})
     set_tests_properties(host_app_${name}_test PROPERTIES
         FIXTURES_REQUIRED wine TIMEOUT 120

@@ -5,21 +5,12 @@
 # stays, a link to the sound file is still the sound file, and a pipe takes
 # the bytes as they come. An output never goes over the file a Unix shell
 # redirects to standard input.
-# Usage: output_links_test.sh RUN_WIN32 HOST_APP WORK_DIRECTORY
+# Usage: output_links_test.sh HOST_APP_CHECKS RUN_WIN32 HOST_APP WORK_DIRECTORY
 set -u
-run_win32=$1 host=$2 work=$3
-command -v sox >/dev/null || { echo "output_links_test: sox is not on PATH; tools/setup installs it" >&2; exit 1; }
-# A work directory of its own, emptied first and removed however the test ends.
-rm -rf "$work"
+checks=$1
+shift
+. "$checks"
 mkdir -p "$work/here" "$work/there"
-trap 'rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
-failures=0
-
-fail() {
-    echo "FAIL: $name: $*"
-    failures=$((failures + 1))
-}
 
 # No temporary file is left beside the links or their targets.
 no_temporary_files() {
@@ -99,5 +90,4 @@ wait "$reader"
 [ "$(wc -l < "$work/from-pipe.csv")" -eq 6 ] || fail "the reader got: $(head -c 80 "$work/from-pipe.csv")"
 no_temporary_files
 
-[ "$failures" -eq 0 ] && echo "output_links_test: every output went where its link or pipe leads"
-[ "$failures" -eq 0 ]
+finish "every output went where its link or pipe leads"

@@ -3,20 +3,11 @@
 # host writes there, the display lines, the CSV, --help or --version, its
 # loss is one line on standard error and exit status 4. A run that writes
 # nothing there is not hurt by it.
-# Usage: full_disk_test.sh RUN_WIN32 HOST_APP WORK_DIRECTORY
+# Usage: full_disk_test.sh HOST_APP_CHECKS RUN_WIN32 HOST_APP WORK_DIRECTORY
 set -u
-run_win32=$1 host=$2 work=$3
-command -v sox >/dev/null || { echo "full_disk_test: sox is not on PATH; tools/setup installs it" >&2; exit 1; }
-rm -rf "$work"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
-failures=0
-
-fail() {
-    echo "FAIL: $name: $*"
-    failures=$((failures + 1))
-}
+checks=$1
+shift
+. "$checks"
 
 song="$work/song.wav"
 sox -q -n -r 8000 -c 1 -b 16 "$song" synth 1 sine 1000 vol 0.5
@@ -48,5 +39,4 @@ status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
 [ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
 
-[ "$failures" -eq 0 ] && echo "full_disk_test: every loss of standard output was told, with status 4"
-[ "$failures" -eq 0 ]
+finish "every loss of standard output was told, with status 4"

@@ -4,16 +4,11 @@
 # mu-law and A-law, one to six channels, rates other than 44.1 kHz, through
 # a pipe into standard input, with the sizes sox leaves when it cannot seek
 # back, and files of other formats with the line that plays them.
-# Usage: real_world_test.sh RUN_WIN32 HOST_APP WORK_DIRECTORY
+# Usage: real_world_test.sh HOST_APP_CHECKS RUN_WIN32 HOST_APP WORK_DIRECTORY
 set -u
-run_win32=$1 host=$2 work=$3
-command -v sox >/dev/null || { echo "real_world_test: sox is not on PATH; tools/setup installs it" >&2; exit 1; }
-# A work directory of its own, emptied first and removed however the test ends.
-rm -rf "$work"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
-failures=0
+checks=$1
+shift
+. "$checks"
 
 # The line N of what the host wrote, without the CR of its Windows line end.
 line() {
@@ -24,11 +19,6 @@ line() {
 # length, in 32 bands.
 summary_says() {
     line 1 "$out" | grep -q "^$1: $2 Hz, $3; " && line 2 "$out" | grep -q "^  32 bands of "
-}
-
-fail() {
-    printf 'FAIL: %s: %s\n' "$name" "$*"
-    failures=$((failures + 1))
 }
 
 # name | sox's options for the file | tone in Hz | the fmt chunk's format
@@ -179,5 +169,4 @@ status=$?
 [ "$status" -eq 1 ] || fail "exit status $status"
 grep -q "HostApp: standard input is a console, not a sound file" "$work/terminal" || fail "$(cat "$work/terminal")"
 
-[ "$failures" -eq 0 ] && echo "real_world_test: every file sox wrote played as expected"
-[ "$failures" -eq 0 ]
+finish "every file sox wrote played as expected"
